@@ -1,0 +1,52 @@
+/// \file Finding the resources folder: beside the installed program, else the source tree's.
+#include "Bundle.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace foundation {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Installed layout: <prefix>/bin/divider and <prefix>/share/divider/resources.
+std::string locateResources()
+{
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        fs::path installed = executable.parent_path().parent_path() / "share" / "divider" / "resources";
+        if (fs::is_directory(installed, error))
+            return installed.string();
+    }
+    return DIVIDER_BUILD_RESOURCES;
+}
+
+} // namespace
+
+Bundle::Bundle() : root_(locateResources()) {}
+
+Bundle& Bundle::mainBundle()
+{
+    static Bundle bundle;
+    return bundle;
+}
+
+std::optional<std::string> Bundle::pathForResource(const std::string& name, const std::string& type) const
+{
+    if (name.empty() || name.find('/') != std::string::npos || type.find('/') != std::string::npos)
+        return std::nullopt;
+    std::string file = type.empty() ? name : name + "." + type;
+    std::error_code error;
+    fs::path root(root_);
+    if (fs::is_regular_file(root / file, error))
+        return (root / file).string();
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error) && fs::is_regular_file(it->path() / file, error))
+            return (it->path() / file).string();
+    }
+    return std::nullopt;
+}
+
+} // namespace foundation

@@ -1,0 +1,28 @@
+/// \file The application's resources: the installed or build-tree resources folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace foundation {
+
+class Bundle {
+public:
+    /// The bundle of the running program.
+    static Bundle& mainBundle();
+
+    /// The path of resource `name` of type `type` ("plist", "aiff"), looked up in the resources
+    /// folder and its immediate subfolders; nothing when there is no such file.
+    std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
+
+    /// The resources folder in use.
+    const std::string& resourcePath() const { return root_; }
+    /// Points the bundle at another resources folder (tests use small fixture folders).
+    void setResourcePath(std::string root) { root_ = std::move(root); }
+
+private:
+    Bundle();
+    std::string root_;
+};
+
+} // namespace foundation

@@ -1,0 +1,64 @@
+/// \file The main thread's run loop and its timers, all on the process-wide clock.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace foundation {
+
+class ManualClock;
+
+/// A scheduled action. The run loop keeps a timer alive until it is invalidated
+/// or, for a one-shot timer, until it has fired.
+class Timer {
+public:
+    void invalidate() { valid_ = false; }
+    bool isValid() const { return valid_; }
+    double timeInterval() const { return interval_; }
+    bool repeats() const { return repeats_; }
+    double fireDate() const { return fireDate_; }
+
+private:
+    friend class RunLoop;
+    Timer(double interval, bool repeats, double fireDate, std::function<void()> action)
+        : interval_(interval), repeats_(repeats), fireDate_(fireDate), action_(std::move(action)) {}
+
+    double interval_;
+    bool repeats_;
+    double fireDate_;
+    std::function<void()> action_;
+    bool valid_ = true;
+};
+
+class RunLoop {
+public:
+    /// The run loop of the main thread, the only one the program has.
+    static RunLoop& main();
+
+    /// Schedules `action` to run `interval` seconds from now, and then every `interval`
+    /// seconds when `repeats`. Intervals below 0.1 ms are taken as 0.1 ms.
+    std::shared_ptr<Timer> scheduleTimer(double interval, bool repeats, std::function<void()> action);
+
+    /// Runs, in fire-date order, every timer whose fire date has come by the clock's present.
+    /// A repeating timer that fell behind fires once and then keeps its phase.
+    void fireDueTimers();
+
+    /// The earliest fire date of a valid timer; infinity when none is scheduled.
+    double nextFireDate() const;
+
+    /// Moves `clock` forward by `seconds`, stopping at each fire date on the way to run what
+    /// falls due there, so that every tick happens at its own time.
+    void advance(ManualClock& clock, double seconds);
+
+    /// The number of valid scheduled timers.
+    size_t timerCount() const;
+
+    /// Invalidates and drops every timer (for a clean slate between tests).
+    void removeAllTimers();
+
+private:
+    std::vector<std::shared_ptr<Timer>> timers_;
+};
+
+} // namespace foundation

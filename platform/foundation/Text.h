@@ -1,0 +1,39 @@
+/// \file Text operations with the exact semantics the application relies on.
+#pragma once
+
+#include <cstdarg>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace foundation {
+
+/// The value of the decimal number that begins `text`, after optional leading white space:
+/// an optional sign, then digits holding at most one '.', which may come first. Whatever follows
+/// is ignored; 0 when the text does not begin with a number. '.' is the point in every locale.
+float floatValue(std::string_view text);
+
+/// True when `needle` occurs anywhere in `text` (case-sensitive); an empty needle is never found.
+bool contains(std::string_view text, std::string_view needle);
+
+/// A set of Unicode code points, possibly inverted (all code points but the given ones).
+class CharacterSet {
+public:
+    /// The set of the characters of `characters` (UTF-8).
+    static CharacterSet withCharactersInString(std::string_view characters);
+    CharacterSet invertedSet() const;
+    bool contains(char32_t c) const;
+
+private:
+    std::set<char32_t> members_;
+    bool inverted_ = false;
+};
+
+/// `text` without its leading and trailing characters that belong to `set`.
+std::string trimmingCharactersInSet(std::string_view text, const CharacterSet& set);
+
+/// printf-style formatting into a string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string formatList(const char* fmt, va_list args) __attribute__((format(printf, 1, 0)));
+
+} // namespace foundation

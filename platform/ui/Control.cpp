@@ -1,0 +1,68 @@
+/// \file Controls and buttons.
+#include "ui/Control.h"
+
+namespace ui {
+
+void Control::addAction(ControlEvent event, Action action) { actions_.emplace_back(event, std::move(action)); }
+
+void Control::sendActionsForControlEvents(ControlEvent event)
+{
+    // Copy: an action may tear down the screen that holds this control.
+    auto actions = actions_;
+    for (auto& [when, action] : actions)
+        if (when == event)
+            action(this);
+}
+
+void Control::beginTouch()
+{
+    setHighlighted(true);
+    sendActionsForControlEvents(ControlEvent::TouchDown);
+}
+
+void Control::endTouch(bool inside)
+{
+    setHighlighted(false);
+    if (inside)
+        sendActionsForControlEvents(ControlEvent::TouchUpInside);
+}
+
+void Control::tap()
+{
+    beginTouch();
+    endTouch(true);
+}
+
+void Control::setHighlighted(bool highlighted)
+{
+    if (highlighted == highlighted_)
+        return;
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
+
+void Button::setTitle(const std::string& title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    setNeedsDisplay();
+}
+
+void Button::setTitleColor(const Color& color)
+{
+    if (color == titleColor_)
+        return;
+    titleColor_ = color;
+    setNeedsDisplay();
+}
+
+void Button::setFontSize(double size)
+{
+    if (size == fontSize_)
+        return;
+    fontSize_ = size;
+    setNeedsDisplay();
+}
+
+} // namespace ui

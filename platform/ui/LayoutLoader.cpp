@@ -1,0 +1,285 @@
+/// \file The layout loader and the built-in view classes.
+#include "ui/LayoutLoader.h"
+
+#include "foundation/Bundle.h"
+#include "ui/Label.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace ui {
+
+using foundation::PropertyList;
+
+namespace {
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::shared_ptr<View> makeLabel(LayoutEntry& entry)
+{
+    auto label = std::make_shared<Label>();
+    if (auto text = entry.string("text"))
+        label->setText(*text);
+    if (auto color = entry.color("textColor"))
+        label->setTextColor(*color);
+    if (auto size = entry.number("fontSize"))
+        label->setFontSize(*size);
+    if (auto bold = entry.boolean("bold"))
+        label->setBold(*bold);
+    if (auto alignment = entry.string("alignment")) {
+        static const std::map<std::string, TextAlignment> alignments = {
+            {"left", TextAlignment::Left}, {"center", TextAlignment::Center}, {"right", TextAlignment::Right}};
+        auto it = alignments.find(*alignment);
+        if (it == alignments.end())
+            entry.fail("alignment " + quoted(*alignment) + " is none of left, center, right");
+        label->setAlignment(it->second);
+    }
+    return label;
+}
+
+std::shared_ptr<View> makeButton(LayoutEntry& entry)
+{
+    auto button = std::make_shared<Button>();
+    if (auto title = entry.string("title"))
+        button->setTitle(*title);
+    if (auto color = entry.color("titleColor"))
+        button->setTitleColor(*color);
+    if (auto size = entry.number("fontSize"))
+        button->setFontSize(*size);
+    return button;
+}
+
+std::map<std::string, LayoutClassFactory>& layoutClasses()
+{
+    static std::map<std::string, LayoutClassFactory> classes = {
+        {"View", [](LayoutEntry&) { return std::make_shared<View>(); }},
+        {"Control", [](LayoutEntry&) -> std::shared_ptr<View> { return std::make_shared<Control>(); }},
+        {"Button", makeButton},
+        {"Label", makeLabel},
+    };
+    return classes;
+}
+
+void connectActions(Control& control, LayoutEntry& entry)
+{
+    const PropertyList* actions = entry.value("actions");
+    if (!actions)
+        return;
+    if (actions->type != PropertyList::Type::Dictionary)
+        entry.fail("\"actions\" must be a dictionary");
+    static const std::map<std::string, ControlEvent> events = {
+        {"touchDown", ControlEvent::TouchDown}, {"touchUpInside", ControlEvent::TouchUpInside}};
+    for (const auto& [eventName, selector] : actions->dictionary) {
+        auto event = events.find(eventName);
+        if (event == events.end())
+            entry.fail("unknown control event " + quoted(eventName) + " (touchDown or touchUpInside)");
+        if (selector.type != PropertyList::Type::String)
+            entry.fail("the action for " + quoted(eventName) + " must be a string");
+        const Control::Action* action = entry.owner().actionNamed(selector.string);
+        if (!action)
+            entry.fail("unknown action " + quoted(selector.string));
+        control.addAction(event->second, *action);
+    }
+}
+
+class Loader {
+public:
+    Loader(std::string file, ViewController& owner) : file_(std::move(file)), owner_(owner) {}
+
+    std::shared_ptr<View> build(const PropertyList& node, const std::string& path)
+    {
+        if (node.type != PropertyList::Type::Dictionary)
+            throw LayoutError(file_ + ", entry " + path + ": must be a dictionary, not a " + PropertyList::typeName(node.type));
+        std::string where = path;
+        if (const PropertyList* name = node.find("name"); name && name->type == PropertyList::Type::String)
+            where += " " + quoted(name->string);
+        LayoutEntry entry(node, file_ + ", entry " + where, owner_);
+
+        auto className = entry.string("class");
+        if (!className)
+            entry.fail("has no \"class\"");
+        auto factory = layoutClasses().find(*className);
+        if (factory == layoutClasses().end())
+            entry.fail("unknown class " + quoted(*className));
+        auto frame = entry.rect("frame");
+        if (!frame)
+            entry.fail("has no \"frame\"");
+
+        std::shared_ptr<View> view = factory->second(entry);
+        if (!view) {
+            // The class could not make its view (it said why); its subtree is left out.
+            entry.value("subviews");
+            entry.value("outlet");
+            return nullptr;
+        }
+        view->setFrame(*frame);
+        if (auto name = entry.string("name"))
+            view->setName(*name);
+        if (auto tag = entry.integer("tag"))
+            view->setTag(*tag);
+        if (auto hidden = entry.boolean("hidden"))
+            view->setHidden(*hidden);
+        if (auto color = entry.color("backgroundColor"))
+            view->setBackgroundColor(*color);
+        if (auto* control = dynamic_cast<Control*>(view.get()))
+            connectActions(*control, entry);
+        else if (entry.value("actions"))
+            entry.fail("has \"actions\" but a " + *className + " is no control");
+
+        if (const PropertyList* subviews = entry.value("subviews")) {
+            if (subviews->type != PropertyList::Type::Array)
+                entry.fail("\"subviews\" must be an array");
+            for (size_t i = 0; i < subviews->array.size(); ++i)
+                if (auto subview = build(subviews->array[i], path + ".subviews[" + std::to_string(i) + "]"))
+                    view->addSubview(std::move(subview));
+        }
+        if (auto outletName = entry.string("outlet")) {
+            const ViewController::Outlet* outlet = owner_.outletNamed(*outletName);
+            if (!outlet)
+                entry.fail("unknown outlet " + quoted(*outletName));
+            if (!outlet->connect(view.get()))
+                entry.fail("outlet " + quoted(*outletName) + " needs a " + outlet->expectedClass + ", not a " + *className);
+        }
+        entry.rejectUnusedKeys();
+        return view;
+    }
+
+private:
+    std::string file_;
+    ViewController& owner_;
+};
+
+} // namespace
+
+LayoutEntry::LayoutEntry(const PropertyList& entry, std::string where, ViewController& owner)
+    : entry_(entry), where_(std::move(where)), owner_(owner)
+{
+}
+
+void LayoutEntry::fail(const std::string& problem) const { throw LayoutError(where_ + ": " + problem); }
+
+const PropertyList* LayoutEntry::value(const std::string& key)
+{
+    used_.insert(key);
+    return entry_.find(key);
+}
+
+std::optional<std::string> LayoutEntry::string(const std::string& key)
+{
+    const PropertyList* v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (v->type != PropertyList::Type::String)
+        fail(quoted(key) + " must be a string, not a " + PropertyList::typeName(v->type));
+    return v->string;
+}
+
+std::optional<double> LayoutEntry::number(const std::string& key)
+{
+    const PropertyList* v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (!v->isNumber() || !std::isfinite(v->number()))
+        fail(quoted(key) + " must be a finite number");
+    return v->number();
+}
+
+std::optional<int> LayoutEntry::integer(const std::string& key)
+{
+    const PropertyList* v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (v->type != PropertyList::Type::Integer || v->integer < std::numeric_limits<int>::min() ||
+        v->integer > std::numeric_limits<int>::max())
+        fail(quoted(key) + " must be a 32-bit integer");
+    return static_cast<int>(v->integer);
+}
+
+std::optional<bool> LayoutEntry::boolean(const std::string& key)
+{
+    const PropertyList* v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (v->type != PropertyList::Type::Boolean)
+        fail(quoted(key) + " must be true or false");
+    return v->boolean;
+}
+
+namespace {
+// Reads an array of exactly `count` finite numbers.
+std::optional<std::vector<double>> numbers(LayoutEntry& entry, const std::string& key, size_t count, const char* form)
+{
+    const PropertyList* v = entry.value(key);
+    if (!v)
+        return std::nullopt;
+    bool good = v->type == PropertyList::Type::Array && v->array.size() == count;
+    std::vector<double> result;
+    for (size_t i = 0; good && i < count; ++i) {
+        good = v->array[i].isNumber() && std::isfinite(v->array[i].number());
+        result.push_back(good ? v->array[i].number() : 0);
+    }
+    if (!good)
+        entry.fail(quoted(key) + " must be an array of " + form);
+    return result;
+}
+} // namespace
+
+std::optional<Color> LayoutEntry::color(const std::string& key)
+{
+    auto c = numbers(*this, key, 4, "four numbers from 0 to 1 (red, green, blue, alpha)");
+    if (!c)
+        return std::nullopt;
+    for (double component : *c)
+        if (component < 0 || component > 1)
+            fail(quoted(key) + " must be an array of four numbers from 0 to 1 (red, green, blue, alpha)");
+    return Color::colorWithRed(float((*c)[0]), float((*c)[1]), float((*c)[2]), float((*c)[3]));
+}
+
+std::optional<Rect> LayoutEntry::rect(const std::string& key)
+{
+    auto r = numbers(*this, key, 4, "four numbers (x, y, width, height)");
+    if (!r)
+        return std::nullopt;
+    if ((*r)[2] < 0 || (*r)[3] < 0)
+        fail(quoted(key) + " must not have a negative width or height");
+    return Rect{(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
+}
+
+void LayoutEntry::rejectUnusedKeys() const
+{
+    std::string unknown;
+    for (const auto& [key, v] : entry_.dictionary)
+        if (!used_.contains(key))
+            unknown += (unknown.empty() ? "" : ", ") + quoted(key);
+    if (!unknown.empty())
+        fail("unknown propert" + std::string(unknown.find(',') == std::string::npos ? "y " : "ies ") + unknown);
+}
+
+void registerLayoutClass(const std::string& className, LayoutClassFactory factory)
+{
+    layoutClasses()[className] = std::move(factory);
+}
+
+std::shared_ptr<View> loadLayout(const std::string& name, ViewController& owner)
+{
+    auto& bundle = foundation::Bundle::mainBundle();
+    auto path = bundle.pathForResource(name, "plist");
+    if (!path)
+        throw LayoutError("layout " + quoted(name) + ": no file " + name + ".plist in " + bundle.resourcePath());
+    std::string file = "layout " + quoted(name) + " (" + *path + ")";
+    auto document = foundation::readPropertyList(*path);
+    if (!document.value)
+        throw LayoutError(file + ": " + document.error);
+    const PropertyList* root = document.value->find("view");
+    if (!root)
+        throw LayoutError(file + ": the root must be a dictionary with the entry \"view\"");
+    if (document.value->dictionary.size() != 1)
+        throw LayoutError(file + ": the root holds entries other than \"view\"");
+    auto view = Loader(file, owner).build(*root, "view");
+    if (!view)
+        throw LayoutError(file + ", entry view: the root view could not be created");
+    return view;
+}
+
+} // namespace ui

@@ -1,0 +1,124 @@
+/// \file The view tree.
+#include "ui/View.h"
+
+#include "ui/Window.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+std::function<void(const View&)>& displayObserver()
+{
+    static std::function<void(const View&)> observer;
+    return observer;
+}
+} // namespace
+
+View::~View()
+{
+    for (auto& subview : subviews_)
+        subview->superview_ = nullptr;
+}
+
+void View::setFrame(const Rect& frame)
+{
+    if (frame == frame_)
+        return;
+    setNeedsDisplay();
+    if (frame.size() != frame_.size())
+        needsLayout_ = true;
+    frame_ = frame;
+    setNeedsDisplay();
+}
+
+void View::setHidden(bool hidden)
+{
+    if (hidden == hidden_)
+        return;
+    hidden_ = hidden;
+    setNeedsDisplay();
+}
+
+void View::setBackgroundColor(const Color& color)
+{
+    if (color == backgroundColor_)
+        return;
+    backgroundColor_ = color;
+    setNeedsDisplay();
+}
+
+void View::addSubview(std::shared_ptr<View> view)
+{
+    if (!view || view.get() == this)
+        return;
+    std::shared_ptr<View> keep = view; // removal below may drop the last other owner
+    view->removeFromSuperview();
+    view->superview_ = this;
+    subviews_.push_back(std::move(keep));
+    view->needsLayout_ = true;
+    view->setNeedsDisplay();
+}
+
+void View::removeFromSuperview()
+{
+    if (!superview_)
+        return;
+    setNeedsDisplay();
+    auto& siblings = superview_->subviews_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& v) { return v.get() == this; });
+    superview_ = nullptr;
+    if (it != siblings.end())
+        siblings.erase(it); // may destroy this view: touch no member afterwards
+}
+
+Window* View::window()
+{
+    View* root = this;
+    while (root->superview_)
+        root = root->superview_;
+    return dynamic_cast<Window*>(root);
+}
+
+View* View::findViewNamed(const std::string& name)
+{
+    if (name_ == name)
+        return this;
+    for (auto& subview : subviews_)
+        if (View* found = subview->findViewNamed(name))
+            return found;
+    return nullptr;
+}
+
+Rect View::convertRectToRoot(const Rect& rect) const
+{
+    Rect result = rect;
+    // The root's own frame is its place on the screen, not part of the tree's coordinates.
+    for (const View* view = this; view->superview_; view = view->superview_) {
+        result.x += view->frame_.x;
+        result.y += view->frame_.y;
+    }
+    return result;
+}
+
+void View::layoutIfNeeded()
+{
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    // Copy: a layout pass may change the subview list.
+    auto subviews = subviews_;
+    for (auto& subview : subviews)
+        subview->layoutIfNeeded();
+}
+
+void View::setNeedsDisplay()
+{
+    if (displayObserver())
+        displayObserver()(*this);
+}
+
+void View::setDisplayObserver(std::function<void(const View&)> observer) { displayObserver() = std::move(observer); }
+
+} // namespace ui

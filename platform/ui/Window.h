@@ -1,0 +1,35 @@
+/// \file The screen and the application's window.
+#pragma once
+
+#include "ui/View.h"
+
+namespace ui {
+
+class ViewController;
+
+class Screen {
+public:
+    static Screen& mainScreen();
+    /// The whole screen: 320 × 480 points.
+    Rect bounds() const { return {0, 0, 320, 480}; }
+    /// The part of the screen below the 20-point title strip, where the root view lies.
+    Rect applicationFrame() const { return {0, 20, 320, 460}; }
+};
+
+class Window : public View {
+public:
+    using View::View;
+
+    /// Shows `controller`'s view (loading it) as the window's content, in the application frame.
+    void setRootViewController(ViewController* controller);
+    ViewController* rootViewController() const { return rootViewController_; }
+
+    /// Makes this the key window and shows it.
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+private:
+    ViewController* rootViewController_ = nullptr;
+};
+
+} // namespace ui

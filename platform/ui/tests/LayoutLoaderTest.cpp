@@ -1,0 +1,171 @@
+#include "foundation/Bundle.h"
+#include "ui/Label.h"
+#include "ui/LayoutLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace ui;
+
+namespace {
+
+class Screen : public ViewController {
+public:
+    Screen() : ViewController("Screen")
+    {
+        outlet("title", title, "Label");
+        outlet("panel", panel, "View");
+        action("ButtonPressed:", [this](Control* sender) { pressedTags.push_back(sender->tag()); });
+    }
+    void viewDidLoad() override { loadedWithTitle = title ? title->text() : "(none)"; }
+
+    Label* title = nullptr;
+    View* panel = nullptr;
+    std::vector<int> pressedTags;
+    std::string loadedWithTitle;
+};
+
+// Writes layouts into a folder of their own and points the bundle at it.
+class LayoutLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = foundation::Bundle::mainBundle().resourcePath();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("layout-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        foundation::Bundle::mainBundle().setResourcePath(dir_.string());
+    }
+    void TearDown() override
+    {
+        foundation::Bundle::mainBundle().setResourcePath(saved_);
+        std::filesystem::remove_all(dir_);
+    }
+    void write(const std::string& body)
+    {
+        std::ofstream(dir_ / "Screen.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" << body
+                                             << "</dict></plist>";
+    }
+    // The message of the LayoutError that loading gives, or "" when it loads.
+    std::string loadError()
+    {
+        Screen screen;
+        try {
+            screen.view();
+        } catch (const LayoutError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    std::filesystem::path dir_;
+    std::string saved_;
+};
+
+const char* goodLayout = R"(<key>view</key><dict>
+  <key>class</key><string>View</string><key>frame</key><array><integer>0</integer><integer>20</integer><integer>320</integer><integer>460</integer></array>
+  <key>outlet</key><string>panel</string>
+  <key>subviews</key><array>
+    <dict><key>class</key><string>Label</string><key>name</key><string>title</string>
+      <key>frame</key><array><real>10</real><real>5</real><real>300</real><real>20</real></array>
+      <key>outlet</key><string>title</string><key>text</key><string>Vin: ?</string>
+      <key>textColor</key><array><integer>1</integer><integer>1</integer><integer>0</integer><integer>1</integer></array>
+      <key>alignment</key><string>center</string></dict>
+    <dict><key>class</key><string>Button</string><key>name</key><string>key7</string><key>tag</key><integer>7</integer>
+      <key>frame</key><array><integer>0</integer><integer>40</integer><integer>80</integer><integer>40</integer></array>
+      <key>title</key><string>7</string>
+      <key>actions</key><dict><key>touchDown</key><string>ButtonPressed:</string></dict></dict>
+  </array></dict>)";
+
+} // namespace
+
+TEST_F(LayoutLoaderTest, BuildsTheTreeAndConnectsOutletsAndActionsBeforeViewDidLoad)
+{
+    write(goodLayout);
+    Screen screen;
+    View* root = screen.view();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(screen.panel, root);
+    ASSERT_NE(screen.title, nullptr);
+    EXPECT_EQ(screen.loadedWithTitle, "Vin: ?");
+    EXPECT_EQ(screen.title->frame(), (Rect{10, 5, 300, 20}));
+    EXPECT_EQ(screen.title->textColor(), Color::colorWithRed(1, 1, 0, 1));
+    EXPECT_EQ(screen.title->alignment(), TextAlignment::Center);
+    auto* key = dynamic_cast<Button*>(root->findViewNamed("key7"));
+    ASSERT_NE(key, nullptr);
+    key->tap();
+    EXPECT_EQ(screen.pressedTags, std::vector<int>{7});
+    EXPECT_EQ(screen.view(), root); // loaded once
+}
+
+TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
+{
+    struct Case { const char* what; std::string body; std::string message; };
+    auto entry = [](const std::string& inner) {
+        return "<key>view</key><dict><key>class</key><string>View</string><key>frame</key><array><integer>0</integer>"
+               "<integer>0</integer><integer>1</integer><integer>1</integer></array><key>subviews</key><array><dict>"
+               "<key>name</key><string>field</string>" + inner + "</dict></array></dict>";
+    };
+    const std::string frame = "<key>frame</key><array><integer>0</integer><integer>0</integer><integer>5</integer><integer>5</integer></array>";
+    const Case cases[] = {
+        {"unknown class", entry("<key>class</key><string>Lable</string>" + frame), "entry view.subviews[0] \"field\": unknown class \"Lable\""},
+        {"no class", entry(frame), "entry view.subviews[0] \"field\": has no \"class\""},
+        {"no frame", entry("<key>class</key><string>Label</string>"), "has no \"frame\""},
+        {"short frame", entry("<key>class</key><string>Label</string><key>frame</key><array><integer>0</integer></array>"),
+         "\"frame\" must be an array of four numbers (x, y, width, height)"},
+        {"unknown outlet", entry("<key>class</key><string>Label</string>" + frame + "<key>outlet</key><string>titel</string>"),
+         "unknown outlet \"titel\""},
+        {"outlet of the wrong class", entry("<key>class</key><string>View</string>" + frame + "<key>outlet</key><string>title</string>"),
+         "outlet \"title\" needs a Label, not a View"},
+        {"unknown action", entry("<key>class</key><string>Button</string>" + frame +
+                                 "<key>actions</key><dict><key>touchDown</key><string>Pressed:</string></dict>"),
+         "unknown action \"Pressed:\""},
+        {"unknown event", entry("<key>class</key><string>Button</string>" + frame +
+                                "<key>actions</key><dict><key>touchUp</key><string>ButtonPressed:</string></dict>"),
+         "unknown control event \"touchUp\""},
+        {"actions on a label", entry("<key>class</key><string>Label</string>" + frame +
+                                     "<key>actions</key><dict><key>touchDown</key><string>ButtonPressed:</string></dict>"),
+         "has \"actions\" but a Label is no control"},
+        {"text of the wrong type", entry("<key>class</key><string>Label</string>" + frame + "<key>text</key><integer>5</integer>"),
+         "\"text\" must be a string, not a integer"},
+        {"colour out of range", entry("<key>class</key><string>Label</string>" + frame +
+                                      "<key>textColor</key><array><integer>2</integer><integer>0</integer><integer>0</integer><integer>1</integer></array>"),
+         "\"textColor\" must be an array of four numbers from 0 to 1"},
+        {"unknown property", entry("<key>class</key><string>Label</string>" + frame + "<key>txet</key><string>x</string>"),
+         "unknown property \"txet\""},
+        {"entry not a dictionary", "<key>view</key><dict><key>class</key><string>View</string>" + frame +
+                                       "<key>subviews</key><array><string>oops</string></array></dict>",
+         "entry view.subviews[0]: must be a dictionary, not a string"},
+        {"no root view", "<key>root</key><dict/>", "the root must be a dictionary with the entry \"view\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.body);
+        std::string message = loadError();
+        EXPECT_NE(message.find("layout \"Screen\" ("), std::string::npos) << message;
+        EXPECT_NE(message.find("Screen.plist"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+}
+
+TEST_F(LayoutLoaderTest, AMissingOrBrokenFileIsAnError)
+{
+    EXPECT_NE(loadError().find("layout \"Screen\": no file Screen.plist in "), std::string::npos);
+    std::ofstream(dir_ / "Screen.plist") << "<plist><dict><key>view</key>";
+    EXPECT_NE(loadError().find("not a property list"), std::string::npos);
+}
+
+TEST_F(LayoutLoaderTest, AClassThatCannotMakeItsViewLeavesItsEntryOut)
+{
+    registerLayoutClass("Unavailable", [](LayoutEntry&) { return std::shared_ptr<View>(); });
+    write(R"(<key>view</key><dict><key>class</key><string>View</string>
+      <key>frame</key><array><integer>0</integer><integer>0</integer><integer>9</integer><integer>9</integer></array>
+      <key>subviews</key><array><dict><key>class</key><string>Unavailable</string><key>outlet</key><string>panel</string>
+      <key>frame</key><array><integer>0</integer><integer>0</integer><integer>9</integer><integer>9</integer></array></dict></array></dict>)");
+    Screen screen;
+    EXPECT_TRUE(screen.view()->subviews().empty());
+    EXPECT_EQ(screen.panel, nullptr);
+}

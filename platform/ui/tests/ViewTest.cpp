@@ -1,0 +1,71 @@
+#include "ui/Control.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+TEST(View, AddingMovesAViewBetweenSuperviewsAndRemovingLetsItGo)
+{
+    auto a = std::make_shared<View>();
+    auto b = std::make_shared<View>();
+    auto child = std::make_shared<View>(Rect{1, 2, 3, 4});
+    std::weak_ptr<View> watch = child;
+    a->addSubview(child);
+    b->addSubview(child);
+    EXPECT_TRUE(a->subviews().empty());
+    ASSERT_EQ(b->subviews().size(), 1u);
+    EXPECT_EQ(child->superview(), b.get());
+    child.reset();
+    b->subviews().front()->removeFromSuperview();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(View, ConvertsToTheCoordinatesOfTheRootAndFindsItsWindow)
+{
+    Window window(Rect{0, 0, 320, 480});
+    auto main = std::make_shared<View>(Rect{0, 20, 320, 460});
+    auto label = std::make_shared<View>(Rect{10, 30, 100, 20});
+    main->addSubview(label);
+    EXPECT_EQ(label->window(), nullptr);
+    window.addSubview(main);
+    EXPECT_EQ(label->window(), &window);
+    EXPECT_EQ(label->convertRectToRoot(label->bounds()), (Rect{10, 50, 100, 20}));
+}
+
+TEST(View, LayoutRunsOnceForANewViewAndAgainOnlyWhenTheSizeChanges)
+{
+    struct Counting : View {
+        int passes = 0;
+        void layoutSubviews() override { ++passes; }
+    };
+    auto root = std::make_shared<View>();
+    auto counting = std::make_shared<Counting>();
+    root->addSubview(counting);
+    root->layoutIfNeeded();
+    root->layoutIfNeeded();
+    EXPECT_EQ(counting->passes, 1);
+    counting->setFrame(Rect{5, 5, 0, 0}); // moved, same size
+    root->layoutIfNeeded();
+    EXPECT_EQ(counting->passes, 1);
+    counting->setFrame(Rect{5, 5, 10, 10});
+    root->layoutIfNeeded();
+    EXPECT_EQ(counting->passes, 2);
+}
+
+TEST(Control, TapSendsTouchDownThenTouchUpInsideAndReleaseOutsideSendsNoTouchUp)
+{
+    Control control;
+    std::vector<std::string> sent;
+    control.addAction(ControlEvent::TouchDown, [&](Control* sender) {
+        EXPECT_EQ(sender, &control);
+        EXPECT_TRUE(sender->isHighlighted());
+        sent.push_back("down");
+    });
+    control.addAction(ControlEvent::TouchUpInside, [&](Control*) { sent.push_back("up"); });
+    control.tap();
+    control.beginTouch();
+    control.endTouch(false);
+    EXPECT_EQ(sent, (std::vector<std::string>{"down", "up", "down"}));
+    EXPECT_FALSE(control.isHighlighted());
+}

@@ -110,7 +110,8 @@ public:
         if (!view) {
             // The class could not make its view (it said why); its subtree is left out.
             entry.value("subviews");
-            entry.value("outlet");
+            if (auto outletName = entry.string("outlet"))
+                unavailable_.insert(*outletName);
             return nullptr;
         }
         view->setFrame(*frame);
@@ -140,14 +141,26 @@ public:
                 entry.fail("unknown outlet " + quoted(*outletName));
             if (!outlet->connect(view.get()))
                 entry.fail("outlet " + quoted(*outletName) + " needs a " + outlet->expectedClass + ", not a " + *className);
+            if (!connected_.insert(*outletName).second)
+                entry.fail("outlet " + quoted(*outletName) + " is connected twice");
         }
         entry.rejectUnusedKeys();
         return view;
     }
 
+    /// Fails naming the first required outlet that no entry connected.
+    void checkRequiredOutlets() const
+    {
+        for (const auto& [name, outlet] : owner_.outlets())
+            if (outlet.required && !connected_.contains(name) && !unavailable_.contains(name))
+                throw LayoutError(file_ + ": no entry connects the outlet " + quoted(name));
+    }
+
 private:
     std::string file_;
     ViewController& owner_;
+    std::set<std::string> connected_;
+    std::set<std::string> unavailable_; // outlets of entries whose view could not be had
 };
 
 } // namespace
@@ -276,9 +289,11 @@ std::shared_ptr<View> loadLayout(const std::string& name, ViewController& owner)
         throw LayoutError(file + ": the root must be a dictionary with the entry \"view\"");
     if (document.value->dictionary.size() != 1)
         throw LayoutError(file + ": the root holds entries other than \"view\"");
-    auto view = Loader(file, owner).build(*root, "view");
+    Loader loader(file, owner);
+    auto view = loader.build(*root, "view");
     if (!view)
         throw LayoutError(file + ", entry view: the root view could not be created");
+    loader.checkRequiredOutlets();
     return view;
 }
 

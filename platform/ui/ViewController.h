@@ -41,20 +41,24 @@ public:
     struct Outlet {
         std::function<bool(View*)> connect; // false when the view is of the wrong class
         const char* expectedClass;
+        bool required; // a layout that leaves it unconnected does not load
     };
     const Outlet* outletNamed(const std::string& name) const;
+    const std::map<std::string, Outlet>& outlets() const { return outlets_; }
     const Control::Action* actionNamed(const std::string& selector) const;
 
 protected:
+    enum class Connection { Required, Optional };
     /// Declares an outlet: a non-owning pointer that the layout fills with the named view.
+    /// An optional outlet may stay empty, as for a view that cannot be had on this machine.
     template <class T>
-    void outlet(const std::string& name, T*& slot, const char* expectedClass)
+    void outlet(const std::string& name, T*& slot, const char* expectedClass, Connection connection = Connection::Required)
     {
         outlets_[name] = {[&slot](View* view) {
                               slot = dynamic_cast<T*>(view);
                               return slot != nullptr;
                           },
-                          expectedClass};
+                          expectedClass, connection == Connection::Required};
     }
     /// Declares an action the layout can wire a control to, such as "VinPressed:".
     void action(const std::string& selector, Control::Action action) { actions_[selector] = std::move(action); }

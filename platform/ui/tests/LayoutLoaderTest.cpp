@@ -140,6 +140,9 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
                                        "<key>subviews</key><array><string>oops</string></array></dict>",
          "entry view.subviews[0]: must be a dictionary, not a string"},
         {"no root view", "<key>root</key><dict/>", "the root must be a dictionary with the entry \"view\""},
+        {"required outlet left out", "<key>view</key><dict><key>class</key><string>View</string>" + frame +
+                                         "<key>outlet</key><string>panel</string></dict>",
+         "no entry connects the outlet \"title\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,9 +166,10 @@ TEST_F(LayoutLoaderTest, AClassThatCannotMakeItsViewLeavesItsEntryOut)
     registerLayoutClass("Unavailable", [](LayoutEntry&) { return std::shared_ptr<View>(); });
     write(R"(<key>view</key><dict><key>class</key><string>View</string>
       <key>frame</key><array><integer>0</integer><integer>0</integer><integer>9</integer><integer>9</integer></array>
-      <key>subviews</key><array><dict><key>class</key><string>Unavailable</string><key>outlet</key><string>panel</string>
+      <key>outlet</key><string>panel</string>
+      <key>subviews</key><array><dict><key>class</key><string>Unavailable</string><key>outlet</key><string>title</string>
       <key>frame</key><array><integer>0</integer><integer>0</integer><integer>9</integer><integer>9</integer></array></dict></array></dict>)");
     Screen screen;
     EXPECT_TRUE(screen.view()->subviews().empty());
-    EXPECT_EQ(screen.panel, nullptr);
+    EXPECT_EQ(screen.title, nullptr);
 }

@@ -1,0 +1,136 @@
+/// \file The main screen's state, its field actions and the panels' callbacks.
+#include "calc/MainViewController.h"
+
+#include "calc/ValueText.h"
+#include "scene/ResistorModel.h"
+
+using ui::Control;
+
+MainViewController::MainViewController() : ui::ViewController("MainViewController")
+{
+    outlet("r1_value", r1_value, "Label");
+    outlet("r2_value", r2_value, "Label");
+    outlet("vInLabel", vInLabel, "Label");
+    outlet("vOutLabel", vOutLabel, "Label");
+    outlet("vOutHi", vOutHi, "Label");
+    outlet("vOutLo", vOutLo, "Label");
+    outlet("vInHi", vInHi, "Label");
+    outlet("vInLo", vInLo, "Label");
+    outlet("voltageInstructions", voltageInstructions, "Label");
+    outlet("resistorInstructions", resistorInstructions, "Label");
+    outlet("currentLabel", currentLabel, "Label");
+    outlet("powerLabel", powerLabel, "Label");
+    action("VinPressed:", [this](Control* sender) { VinPressed(sender); });
+    action("VoutPressed:", [this](Control* sender) { VoutPressed(sender); });
+    action("r1Pressed:", [this](Control* sender) { r1Pressed(sender); });
+    action("r2Pressed:", [this](Control* sender) { r2Pressed(sender); });
+}
+
+MainViewController::~MainViewController() = default;
+
+void MainViewController::viewDidLoad()
+{
+    keypadData = std::make_shared<KeypadSharedData>();
+    resistorData = std::make_shared<ResistorSharedData>();
+    solveData = std::make_shared<SolveSharedData>();
+    // Both resistors start on the "K" row at 5 %, as a new model shows 1000 ohms at 5 %.
+    for (int resistor : {0, 1}) {
+        integerIndex[resistor] = 0;
+        fractionIndex[resistor] = 0;
+        magnitudeIndex[resistor] = 1;
+        toleranceIndex[resistor] = 1;
+    }
+    clearHighsAndLows();
+    solvingFor = SolveForUnset;
+    createScene();
+    showSolveController = 0;
+    startFrames();
+}
+
+void MainViewController::VinPressed(Control*)
+{
+    voltageInstructions->setText("");
+    if (solvingFor == SolveForVin)
+        showSolveController = 1;
+    keypadData->setVoltage(vInLabel);
+    keypadData->setVoltageName("Vin");
+    showKeypad();
+}
+
+void MainViewController::VoutPressed(Control*)
+{
+    voltageInstructions->setText("");
+    if (solvingFor == SolveForVout)
+        showSolveController = 1;
+    keypadData->setVoltage(vOutLabel);
+    keypadData->setVoltageName("Vout");
+    showKeypad();
+}
+
+void MainViewController::aimResistorData(int resistor, ui::Label* label, const char* name, const ResistorModel& model)
+{
+    resistorData->setResistorLabel(label);
+    resistorData->setIntegerPtr(&integerIndex[resistor]);
+    resistorData->setFractionPtr(&fractionIndex[resistor]);
+    resistorData->setMagnitudePtr(&magnitudeIndex[resistor]);
+    resistorData->setTolerancePtr(&toleranceIndex[resistor]);
+    resistorData->setResistorName(name);
+    resistorData->set_Tolerance(model.tolerance());
+    resistorData->set_Value(model.value());
+}
+
+void MainViewController::r1Pressed(Control*)
+{
+    resistorInstructions->setText("");
+    if (solvingFor == SolveForR1)
+        showSolveController = 1;
+    aimResistorData(0, r1_value, "R1", *r1Model);
+    showResistorPicker();
+}
+
+void MainViewController::r2Pressed(Control*)
+{
+    resistorInstructions->setText("");
+    if (solvingFor == SolveForR2)
+        showSolveController = 1;
+    aimResistorData(1, r2_value, "R2", *r2Model);
+    showResistorPicker();
+}
+
+void MainViewController::keypadDone()
+{
+    solve();
+    drawSceneNow();
+}
+
+void MainViewController::pickerDone() { solve(); }
+
+void MainViewController::solveControllerDone() { selectWhatToSolveFor(); }
+
+void MainViewController::selectWhatToSolveFor()
+{
+    solvingFor = solveData->getSolveForAttribute();
+    solve();
+}
+
+void MainViewController::clearHighsAndLows()
+{
+    vOutHi->setText("");
+    vOutLo->setText("");
+    vInHi->setText("");
+    vInLo->setText("");
+    currentLabel->setHidden(true);
+    powerLabel->setHidden(true);
+}
+
+void MainViewController::showCurrentGivenVin(float vin, float r1, float r2)
+{
+    currentLabel->setText(currentText(vin, r1, r2));
+    currentLabel->setHidden(false);
+}
+
+void MainViewController::showPowerGivenVin(float vin, float r1, float r2)
+{
+    powerLabel->setText(powerText(vin, r1, r2));
+    powerLabel->setHidden(false);
+}

@@ -1,0 +1,104 @@
+/// \file The main screen: its figures, the per-resistor selection state, the solve-for state,
+/// and the records it hands to the pop-up panels.
+#pragma once
+
+#include "panels/PanelDelegates.h"
+#include "panels/SharedData.h"
+#include "ui/Label.h"
+#include "ui/ViewController.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class GLView;
+class ResistorModel;
+
+/// Which quantity `solve` computes. 4 is not used; the solver computes nothing for it.
+enum SolveFor : int32_t {
+    SolveForVin = 0,
+    SolveForVout = 1,
+    SolveForR1 = 2,
+    SolveForR2 = 3,
+    SolveForUnset = 5, // nothing chosen yet: the solver picks the quantity from the "?" marks
+};
+
+class MainViewController : public ui::ViewController,
+                           public KeypadControllerDelegate,
+                           public ResistorPickerControllerDelegate,
+                           public SolveControllerDelegate {
+public:
+    MainViewController();
+    ~MainViewController() override;
+
+    void viewDidLoad() override;
+
+    // The four tappable fields.
+    void VinPressed(ui::Control* sender);
+    void VoutPressed(ui::Control* sender);
+    void r1Pressed(ui::Control* sender);
+    void r2Pressed(ui::Control* sender);
+
+    // What the panels report when they start to slide out.
+    void keypadDone() override;
+    void pickerDone() override;
+    void solveControllerDone() override;
+
+    void selectWhatToSolveFor();
+    void clearHighsAndLows();
+    void solve();
+    void showCurrentGivenVin(float vin, float r1, float r2);
+    void showPowerGivenVin(float vin, float r1, float r2);
+
+    // Presenting the panels; virtual so that a screen test can watch what gets presented.
+    virtual void showKeypad();
+    virtual void showResistorPicker();
+    virtual void showSolveKeypad();
+
+    // The scene side: the spin mode of the two resistors.
+    void Set_Spin_Resistors(int spin);
+    int Get_Spin_Resistors() const;
+
+    // Per-resistor row slots, element 0 for R1 and 1 for R2, written by the picker.
+    std::array<int32_t, 2> integerIndex{};
+    std::array<int32_t, 2> fractionIndex{};
+    std::array<int32_t, 2> magnitudeIndex{};
+    std::array<int32_t, 2> toleranceIndex{};
+    int32_t solvingFor = SolveForUnset;
+    int32_t showSolveController = 0;
+
+    // The panels last presented, and the records handed to them.
+    std::shared_ptr<ui::ViewController> keypadController;
+    std::shared_ptr<ui::ViewController> resistorPickerController;
+    std::shared_ptr<ui::ViewController> solveController;
+    std::shared_ptr<KeypadSharedData> keypadData;
+    std::shared_ptr<ResistorSharedData> resistorData;
+    std::shared_ptr<SolveSharedData> solveData;
+
+    // Outlets into the view tree that the layout made.
+    GLView* glView = nullptr;
+    ui::Label* r1_value = nullptr;
+    ui::Label* r2_value = nullptr;
+    ui::Label* vInLabel = nullptr;
+    ui::Label* vOutLabel = nullptr;
+    ui::Label* vOutHi = nullptr;
+    ui::Label* vOutLo = nullptr;
+    ui::Label* vInHi = nullptr;
+    ui::Label* vInLo = nullptr;
+    ui::Label* voltageInstructions = nullptr;
+    ui::Label* resistorInstructions = nullptr;
+    ui::Label* currentLabel = nullptr;
+    ui::Label* powerLabel = nullptr;
+
+    // The two resistors of the scene, owned by this screen.
+    std::unique_ptr<ResistorModel> r1Model;
+    std::unique_ptr<ResistorModel> r2Model;
+
+private:
+    void createScene();
+    void startFrames();
+    void drawSceneNow();
+    void aimResistorData(int resistor, ui::Label* label, const char* name, const ResistorModel& model);
+
+    bool spinResistors = false;
+};

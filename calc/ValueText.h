@@ -1,0 +1,25 @@
+/// \file Reading figures back out of label texts, and the text forms the solver writes.
+///
+/// Nothing here checks its input: a text without a number reads as 0, and infinities and
+/// not-a-number values are formatted like any other value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Ohms from a resistor label such as "4.7K 5%": the leading number, times 1000000 when the
+/// text holds "M" anywhere, else 1000 when it holds "K". The number must stand at the start.
+float getResistorValue(std::string_view text);
+
+/// Volts from a voltage label such as "Vin: 5V": the number left after trimming every leading
+/// and trailing character that is not a digit, '-' or '.'.
+float myFloatValue(std::string_view text);
+
+/// A resistance as the solver writes it: "%0.3fM", "%0.3fK" or plain "%0.3f".
+std::string resistanceText(float ohms);
+
+/// "Current: …µA", "…mA" or "…A" for the current through the divider.
+std::string currentText(float vin, float r1, float r2);
+
+/// "Power: …µW", "…mW" or "…W" for the power the divider takes.
+std::string powerText(float vin, float r1, float r2);

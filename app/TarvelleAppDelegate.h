@@ -1,0 +1,25 @@
+/// \file The application delegate: at launch it creates the window and the main screen.
+#pragma once
+
+#include "ui/Application.h"
+
+#include <memory>
+
+namespace ui {
+class Window;
+}
+class MainViewController;
+
+class TarvelleAppDelegate : public ui::ApplicationDelegate {
+public:
+    static constexpr const char* className = "TarvelleAppDelegate";
+    ~TarvelleAppDelegate() override;
+
+    bool didFinishLaunchingWithOptions(ui::Application& application, const ui::LaunchOptions& options) override;
+
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<MainViewController> viewController;
+};
+
+/// Makes the application's classes known by name: its delegate and the views its layouts use.
+void registerApplicationClasses();

@@ -1,0 +1,175 @@
+/// \file The driver's words.
+#include "app/driver/Driver.h"
+
+#include "calc/MainViewController.h"
+#include "foundation/RunLoop.h"
+#include "foundation/Text.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+// Splits off the first word; the rest (after one separating space) stays as it is.
+std::pair<std::string, std::string> firstWord(const std::string& text)
+{
+    auto space = text.find(' ');
+    if (space == std::string::npos)
+        return {text, ""};
+    return {text.substr(0, space), text.substr(space + 1)};
+}
+
+std::string oneWord(const std::string& arguments, const char* what)
+{
+    auto [word, rest] = firstWord(arguments);
+    if (word.empty())
+        throw Driver::Error(std::string("expects ") + what);
+    if (!rest.empty())
+        throw Driver::Error("unexpected text after " + word + ": \"" + rest + "\"");
+    return word;
+}
+
+double seconds(const std::string& text)
+{
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        throw Driver::Error("expects a number of seconds, not \"" + text + "\"");
+    return value;
+}
+
+ui::View* topmostNamed(ui::View& view, const std::string& name)
+{
+    const auto& subviews = view.subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if (ui::View* found = topmostNamed(**it, name))
+            return found;
+    return view.name() == name ? &view : nullptr;
+}
+
+bool isShown(const ui::View& view)
+{
+    for (const ui::View* v = &view; v; v = v->superview())
+        if (v->isHidden())
+            return false;
+    return true;
+}
+
+} // namespace
+
+Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock)
+    : commands_(commands), answers_(answers), errors_(errors), clock_(clock)
+{
+    words_["tap"] = [this](const std::string& arguments) {
+        ui::View* view = &viewNamed(oneWord(arguments, "a name"));
+        while (view && !dynamic_cast<ui::Control*>(view))
+            view = view->superview();
+        if (!view)
+            throw Error("\"" + arguments + "\" is neither a control nor inside one");
+        static_cast<ui::Control*>(view)->tap();
+    };
+    words_["set"] = [this](const std::string& arguments) {
+        auto [name, text] = firstWord(arguments);
+        labelNamed(name).setText(text);
+    };
+    words_["text"] = [this](const std::string& arguments) { answers_ << labelNamed(oneWord(arguments, "a name")).text() << '\n'; };
+    words_["shown"] = [this](const std::string& arguments) {
+        answers_ << (isShown(viewNamed(oneWord(arguments, "a name"))) ? 1 : 0) << '\n';
+    };
+    words_["color"] = [this](const std::string& arguments) {
+        const ui::Color& c = labelNamed(oneWord(arguments, "a name")).textColor();
+        answers_ << foundation::format("%g %g %g %g", double(c.red), double(c.green), double(c.blue), double(c.alpha)) << '\n';
+    };
+    words_["call"] = [this](const std::string& arguments) {
+        static const std::map<std::string, void (MainViewController::*)()> operations = {
+            {"keypadDone", &MainViewController::keypadDone},
+            {"pickerDone", &MainViewController::pickerDone},
+            {"solveControllerDone", &MainViewController::solveControllerDone},
+            {"solve", &MainViewController::solve},
+        };
+        auto operation = operations.find(oneWord(arguments, "an operation"));
+        if (operation == operations.end())
+            throw Error("unknown operation \"" + arguments + "\" (keypadDone, pickerDone, solveControllerDone, solve)");
+        (mainScreen().*operation->second)();
+    };
+    words_["state"] = [this](const std::string& arguments) {
+        if (!arguments.empty())
+            throw Error("takes no arguments");
+        answers_ << mainScreen().solvingFor << ' ' << mainScreen().showSolveController << '\n';
+    };
+    words_["advance"] = [this](const std::string& arguments) {
+        foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")));
+    };
+}
+
+int Driver::run(ui::Application&)
+{
+    bool failed = false;
+    std::string line;
+    for (int number = 1; std::getline(commands_, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.front() == '#')
+            continue;
+        try {
+            execute(line);
+        } catch (const Error& error) {
+            errors_ << "divider-driver: line " << number << ": " << error.what() << '\n';
+            failed = true;
+        }
+        answers_.flush();
+    }
+    return failed ? 1 : 0;
+}
+
+void Driver::execute(const std::string& line)
+{
+    auto [word, arguments] = firstWord(line);
+    auto command = words_.find(word);
+    if (command == words_.end())
+        throw Error("unknown command \"" + word + "\"");
+    try {
+        command->second(arguments);
+    } catch (const Error& error) {
+        throw Error(word + ": " + error.what());
+    }
+    // What the window's event loop does after every event: lay out, then run what fell due.
+    window().layoutIfNeeded();
+    foundation::RunLoop::main().fireDueTimers();
+}
+
+ui::Window& Driver::window() const
+{
+    ui::Window* window = ui::Application::shared().keyWindow();
+    if (!window)
+        throw Error("the application has no window");
+    return *window;
+}
+
+MainViewController& Driver::mainScreen() const
+{
+    auto* screen = dynamic_cast<MainViewController*>(window().rootViewController());
+    if (!screen)
+        throw Error("the window shows no main screen");
+    return *screen;
+}
+
+ui::View& Driver::viewNamed(const std::string& name) const
+{
+    ui::View* view = topmostNamed(window(), name);
+    if (!view)
+        throw Error("no view named \"" + name + "\"");
+    return *view;
+}
+
+ui::Label& Driver::labelNamed(const std::string& name) const
+{
+    auto* label = dynamic_cast<ui::Label*>(&viewNamed(name));
+    if (!label)
+        throw Error("\"" + name + "\" is no label");
+    return *label;
+}

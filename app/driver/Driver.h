@@ -1,0 +1,48 @@
+/// \file The headless driver: runs the real application on the manual clock and answers
+/// commands, one a line, each query with one line of output.
+#pragma once
+
+#include "foundation/Clock.h"
+#include "ui/Application.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+class Label;
+class View;
+class Window;
+} // namespace ui
+class MainViewController;
+
+class Driver : public ui::EventLoop {
+public:
+    Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock);
+
+    /// Runs every command; returns 0, or 1 when any line was in error.
+    int run(ui::Application& application) override;
+
+    /// A command that cannot be carried out; the message says why.
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+private:
+    using Command = std::function<void(const std::string& arguments)>;
+
+    void execute(const std::string& line);
+    ui::Window& window() const;
+    MainViewController& mainScreen() const;
+    /// The view named `name` in the topmost panel that has one, else on the main screen.
+    ui::View& viewNamed(const std::string& name) const;
+    ui::Label& labelNamed(const std::string& name) const;
+
+    std::istream& commands_;
+    std::ostream& answers_;
+    std::ostream& errors_;
+    foundation::ManualClock& clock_;
+    std::map<std::string, Command> words_;
+};

@@ -50,6 +50,35 @@ size_t startOfCodePointBefore(std::string_view s, size_t end)
     return start + length == end ? start : end - 1;
 }
 
+bool isAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// Full-width forms as their ASCII twins, then capitals as small letters.
+char32_t fold(char32_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        c -= 0xFF01 - 0x21;
+    else if (c == 0x3000)
+        c = ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+        (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    return c;
+}
+
+// The run of digits at `pos` as ASCII without its leading zeros; moves `pos` past the run.
+std::string digitRun(std::string_view s, size_t& pos)
+{
+    std::string digits;
+    size_t length = 0;
+    for (char32_t c; pos < s.size() && isAsciiDigit(c = fold(decodeAt(s, pos, length))); pos += length) {
+        if (!digits.empty() || c != '0')
+            digits += static_cast<char>(c);
+    }
+    return digits;
+}
+
 } // namespace
 
 float floatValue(std::string_view text)
@@ -91,6 +120,35 @@ float floatValue(std::string_view text)
 bool contains(std::string_view text, std::string_view needle)
 {
     return !needle.empty() && text.find(needle) != std::string_view::npos;
+}
+
+int compareNumeric(std::string_view a, std::string_view b)
+{
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        size_t lengthA = 0;
+        size_t lengthB = 0;
+        char32_t ca = fold(decodeAt(a, i, lengthA));
+        char32_t cb = fold(decodeAt(b, j, lengthB));
+        if (isAsciiDigit(ca) && isAsciiDigit(cb)) {
+            std::string runA = digitRun(a, i);
+            std::string runB = digitRun(b, j);
+            if (runA.size() != runB.size())
+                return runA.size() < runB.size() ? -1 : 1;
+            if (int order = runA.compare(runB))
+                return order;
+            continue;
+        }
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        i += lengthA;
+        j += lengthB;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    // Equal up to case, width and leading zeros: UTF-8 byte order is code-point order.
+    return a.compare(b);
 }
 
 CharacterSet CharacterSet::withCharactersInString(std::string_view characters)

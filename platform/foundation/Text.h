@@ -16,6 +16,12 @@ float floatValue(std::string_view text);
 /// True when `needle` occurs anywhere in `text` (case-sensitive); an empty needle is never found.
 bool contains(std::string_view text, std::string_view needle);
 
+/// Orders two UTF-8 texts as the table keys need: runs of digits by their numeric value, letters
+/// without regard to case (ASCII, Latin-1, Greek, Cyrillic), full-width forms as their ASCII
+/// twins. Texts that are still equal then are ordered by plain code points, so only identical
+/// texts give 0. Returns <0, 0 or >0.
+int compareNumeric(std::string_view a, std::string_view b);
+
 /// A set of Unicode code points, possibly inverted (all code points but the given ones).
 class CharacterSet {
 public:

@@ -69,3 +69,22 @@ TEST(Format, PrintsLikePrintf)
     EXPECT_EQ(format("%s", std::string(500, 'x').c_str()).size(), 500u);
     EXPECT_EQ(format("%s", ""), "");
 }
+
+TEST(CompareNumeric, OrdersDigitRunsByValueIgnoringCaseAndWidth)
+{
+    struct Case { const char* a; const char* b; int expected; };
+    const Case cases[] = {
+        {"9", "10", -1}, {"47", "100", -1}, {"a2", "a10", -1}, {"x10y", "x9z", 1}, {"1.5", "1.10", -1},
+        {"Ab", "aa", 1}, {"\xc3\x84x", "\xc3\xa4y", -1},           // "Äx" < "äy": case is ignored
+        {"\xef\xbc\xa1", "b", -1}, {"\xef\xbc\x99", "10", -1},    // full-width "Ａ" < "b", "９" < "10"
+        {"", "0", -1}, {"R1", "R1", 0}, {"", "", 0},
+        // Equal but for case, width or leading zeros: still ordered, by code points.
+        {"ABC", "abc", -1}, {"01", "1", -1}, {"10", "\xef\xbc\x91\xef\xbc\x90", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        auto sign = [](int order) { return (order > 0) - (order < 0); };
+        EXPECT_EQ(sign(compareNumeric(c.a, c.b)), c.expected);
+        EXPECT_EQ(sign(compareNumeric(c.b, c.a)), -c.expected);
+    }
+}

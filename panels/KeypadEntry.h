@@ -1,0 +1,36 @@
+/// \file The voltage keypad's input rules: what each key does to the display, and the Done text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace panels {
+
+/// The typed text and the two flags of the keypad. It knows no labels, controls or sounds:
+/// `KeypadController` passes each key's tag in and shows `display()`.
+class KeypadEntry {
+public:
+    /// Starts as after the clear key, but showing `display`, the text the layout gives the display.
+    explicit KeypadEntry(std::string display) : display_(std::move(display)) {}
+
+    /// Applies the key with `tag`: 0-9 the digit, 10 the point, 11 clear; any other tag does nothing.
+    void press(long tag);
+
+    const std::string& display() const { return display_; }
+    bool firstCharacter() const { return firstCharacter_; }
+    bool decimalPointUsed() const { return decimalPointUsed_; }
+
+private:
+    std::string display_;
+    bool firstCharacter_ = true;
+    bool decimalPointUsed_ = false;
+};
+
+/// `text` without the zeros that end its fraction, and without the point when nothing is left
+/// behind it ("5.000" is "5", ".00" is empty). A text without a point is returned unchanged.
+std::string StripTrailingZeroes(std::string_view text);
+
+/// The label text that Done writes: "Vin: 5V" for the name "Vin" and the display "5.000".
+std::string keypadDoneText(std::string_view voltageName, std::string_view display);
+
+} // namespace panels

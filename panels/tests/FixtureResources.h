@@ -1,0 +1,51 @@
+/// \file A test fixture that points the bundle at a temporary folder of resources and keeps the log.
+#pragma once
+
+#include "foundation/Bundle.h"
+#include "foundation/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+class FixtureResources : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedPath_ = foundation::Bundle::mainBundle().resourcePath();
+        std::string pattern = (std::filesystem::temp_directory_path() / "panels-fixture-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder";
+        folder_ = pattern;
+        foundation::Bundle::mainBundle().setResourcePath(folder_.string());
+        foundation::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    }
+
+    void TearDown() override
+    {
+        foundation::setLogSink({});
+        foundation::Bundle::mainBundle().setResourcePath(savedPath_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    /// Writes `name`.plist holding `body` (XML inside the plist element) into the folder.
+    void writeTable(const std::string& name, const std::string& body)
+    {
+        writeFile(name + ".plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n");
+    }
+
+    void writeFile(const std::string& file, const std::string& contents)
+    {
+        std::ofstream(folder_ / file, std::ios::binary) << contents;
+    }
+
+    std::vector<std::string> logLines;
+
+private:
+    std::string savedPath_;
+    std::filesystem::path folder_;
+};

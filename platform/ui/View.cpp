@@ -90,6 +90,18 @@ View* View::findViewNamed(const std::string& name)
     return nullptr;
 }
 
+View* View::hitTest(Point point)
+{
+    if (hidden_ || !isUserInteractionEnabled() || !bounds().contains(point))
+        return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        const Rect& frame = (*it)->frame_;
+        if (View* hit = (*it)->hitTest({point.x - frame.x, point.y - frame.y}))
+            return hit;
+    }
+    return this;
+}
+
 Rect View::convertRectToRoot(const Rect& rect) const
 {
     Rect result = rect;

@@ -50,6 +50,10 @@ public:
 
     /// Whether touches may reach this view and its subviews.
     virtual bool isUserInteractionEnabled() const { return true; }
+    /// The deepest shown view of this subtree under `point` (in this view's coordinates) that
+    /// takes touches, the topmost where views overlap; nullptr when there is none. Frames as set
+    /// count, not where a running animation shows them, so a panel sliding out takes no touch.
+    View* hitTest(Point point);
 
     /// Lays out this view's content for its current size; called by layout passes.
     virtual void layoutSubviews() {}

@@ -1,0 +1,53 @@
+/// \file The parts of the window that must be drawn again, gathered from the view tree's
+/// display hook and kept in whole pixels of the screen.
+#pragma once
+
+#include "ui/Geometry.h"
+
+#include <vector>
+
+namespace ui {
+class Window;
+}
+
+namespace backend {
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+class Damage {
+public:
+    /// Damage of a window of `size` points drawn at `scale` pixels a point.
+    Damage(ui::Size size, int scale);
+    ~Damage();
+    Damage(const Damage&) = delete;
+    Damage& operator=(const Damage&) = delete;
+
+    /// Listens to the display hook for the views of `window` (the hook has one listener).
+    void observe(const ui::Window& window);
+
+    /// Marks `area` (window points) as to be drawn again.
+    void add(const ui::Rect& area);
+    void addEverything();
+    bool empty() const { return rects_.empty(); }
+    /// The damaged pixels as a few rectangles that do not overlap one another; clears the damage.
+    std::vector<PixelRect> take();
+
+    int scale() const { return scale_; }
+
+private:
+    PixelRect pixelsOf(const ui::Rect& area) const;
+
+    ui::Size size_;
+    int scale_;
+    bool observing_ = false;
+    std::vector<PixelRect> rects_;
+};
+
+} // namespace backend

@@ -1,0 +1,219 @@
+/// \file The program's look. Dark slate surfaces, light text, rounded fields and keys; every
+/// size is in points, so the picture is the same at every scale and text is shaped at the
+/// screen's own resolution.
+#include "backend/Renderer.h"
+
+#include "backend/ViewGeometry.h"
+#include "ui/Control.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+#include <cairo.h>
+#include <glib.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <memory>
+
+namespace backend {
+
+namespace {
+
+constexpr const char* titleText = "Voltage divider";
+constexpr const char* fontFamily = "DejaVu Sans";
+constexpr double cornerRadius = 6;
+
+const ui::Color base{0.075f, 0.082f, 0.094f, 1};
+const ui::Color titleStrip{0.047f, 0.051f, 0.059f, 1};
+const ui::Color titleInk{0.80f, 0.83f, 0.87f, 1};
+const ui::Color hairline{1, 1, 1, 0.08f};
+const ui::Color fieldFill{1, 1, 1, 0.06f};
+const ui::Color fieldEdge{1, 1, 1, 0.16f};
+const ui::Color accent{0.30f, 0.56f, 0.96f, 1};
+const ui::Color darkKey{0.20f, 0.22f, 0.26f, 1};
+const ui::Color lightKey{0.86f, 0.88f, 0.91f, 1};
+
+struct TextStyle {
+    double size;
+    bool bold;
+    ui::TextAlignment alignment;
+    ui::Color color;
+};
+
+void setColor(cairo_t* cr, const ui::Color& c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
+
+ui::Color withAlpha(ui::Color c, float alpha)
+{
+    c.alpha = alpha;
+    return c;
+}
+
+// Halfway towards white: a pressed key lights up.
+ui::Color lit(const ui::Color& c)
+{
+    return {c.red + (1 - c.red) * 0.35f, c.green + (1 - c.green) * 0.35f, c.blue + (1 - c.blue) * 0.35f, c.alpha};
+}
+
+bool isDark(const ui::Color& c) { return 0.2126f * c.red + 0.7152f * c.green + 0.0722f * c.blue < 0.5f; }
+
+void roundedRect(cairo_t* cr, const ui::Rect& r, double radius)
+{
+    radius = std::min({radius, r.width / 2, r.height / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, r.x + r.width - radius, r.y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, r.x + r.width - radius, r.y + r.height - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, r.x + radius, r.y + r.height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void fillRect(cairo_t* cr, const ui::Rect& r, const ui::Color& color)
+{
+    setColor(cr, color);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_fill(cr);
+}
+
+// A rounded face with a one-point edge drawn inside it.
+void drawFace(cairo_t* cr, const ui::Rect& box, const ui::Color& fill, const ui::Color& edge)
+{
+    roundedRect(cr, box, cornerRadius);
+    setColor(cr, fill);
+    cairo_fill(cr);
+    roundedRect(cr, {box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1}, cornerRadius - 0.5);
+    setColor(cr, edge);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+Renderer::Renderer() : pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+{
+    // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(pango_, options);
+    cairo_font_options_destroy(options);
+}
+
+Renderer::~Renderer() { g_object_unref(pango_); }
+
+namespace {
+
+// Wrapped within the box's width; lines that do not fit its height are left out behind an
+// ellipsis; the block stands in the middle of the box's height.
+void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& box, const TextStyle& style)
+{
+    if (text.empty() || box.width <= 0 || box.height <= 0)
+        return;
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(pango), g_object_unref);
+    pango_cairo_update_layout(cr, layout.get());
+    std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(pango_font_description_new(),
+                                                                                      pango_font_description_free);
+    pango_font_description_set_family(font.get(), fontFamily);
+    pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
+    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout.get(), font.get());
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    } else {
+        gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+        pango_layout_set_text(layout.get(), valid, -1);
+        g_free(valid);
+    }
+    pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
+    pango_layout_set_height(layout.get(), static_cast<int>(box.height * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    static const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+    pango_layout_set_alignment(layout.get(), alignments[static_cast<int>(style.alignment)]);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(layout.get(), &width, &height);
+    double top = box.y + (box.height - static_cast<double>(height) / PANGO_SCALE) / 2;
+    setColor(cr, style.color);
+    cairo_move_to(cr, box.x, top);
+    pango_cairo_show_layout(cr, layout.get());
+}
+
+} // namespace
+
+void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    pango_cairo_update_context(cr, pango_);
+
+    ui::Rect whole = window.bounds();
+    fillRect(cr, whole, base);
+    double stripHeight = ui::Screen::mainScreen().applicationFrame().y;
+    ui::Rect strip{0, 0, whole.width, stripHeight};
+    if (intersects(strip, area)) {
+        fillRect(cr, strip, titleStrip);
+        fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
+        drawText(cr, pango_, titleText, strip, {12, true, ui::TextAlignment::Center, titleInk});
+    }
+    if (!window.isHidden())
+        for (auto& subview : window.subviews())
+            drawTree(cr, *subview, shownFrame(*subview).origin(), area);
+    cairo_restore(cr);
+}
+
+void Renderer::drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area)
+{
+    if (view.isHidden())
+        return;
+    ui::Rect box{origin.x, origin.y, shownFrame(view).width, shownFrame(view).height};
+    if (intersects(box, area))
+        drawView(cr, view, box);
+    for (auto& subview : view.subviews()) {
+        ui::Point at = shownFrame(*subview).origin();
+        drawTree(cr, *subview, {origin.x + at.x, origin.y + at.y}, area);
+    }
+}
+
+void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
+{
+    const ui::Color& background = view.backgroundColor();
+    if (auto* button = dynamic_cast<const ui::Button*>(&view)) {
+        ui::Color fill = background.alpha > 0 ? background : isDark(button->titleColor()) ? lightKey : darkKey;
+        drawFace(cr, box, button->isHighlighted() ? lit(fill) : fill, button->isHighlighted() ? accent : hairline);
+        drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
+                 {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()});
+    } else if (auto* control = dynamic_cast<const ui::Control*>(&view)) {
+        // A field: the value it holds is drawn by its labels; pressing it lights the face.
+        ui::Color fill = background.alpha > 0 ? background : fieldFill;
+        if (control->isHighlighted())
+            drawFace(cr, box, withAlpha(accent, 0.35f), accent);
+        else
+            drawFace(cr, box, fill, fieldEdge);
+    } else {
+        if (background.alpha > 0)
+            fillRect(cr, box, background);
+        if (auto* label = dynamic_cast<const ui::Label*>(&view))
+            drawText(cr, pango_, label->text(), box,
+                     {label->fontSize(), label->isBold(), label->alignment(), label->textColor()});
+    }
+}
+
+std::string writePng(const ui::Window& window, int scale, const std::string& path)
+{
+    ui::Rect whole = window.bounds();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(whole.width * scale),
+                                                          static_cast<int>(whole.height * scale));
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    Renderer().draw(cr, window, whole);
+    cairo_destroy(cr);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return "cannot write " + path + ": " + cairo_status_to_string(status);
+    return "";
+}
+
+} // namespace backend

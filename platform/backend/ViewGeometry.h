@@ -1,0 +1,29 @@
+/// \file Where views stand in their window, as the screen shows them.
+#pragma once
+
+#include "ui/Geometry.h"
+
+namespace ui {
+class View;
+class Window;
+} // namespace ui
+
+namespace backend {
+
+/// The window at the root of `view`'s tree, or nullptr when the tree has none.
+const ui::Window* windowOf(const ui::View& view);
+
+/// `view`'s frame as the screen shows it at this moment, in its superview's coordinates.
+ui::Rect shownFrame(const ui::View& view);
+
+/// The area `view` covers on the screen, in window points.
+ui::Rect rectInWindow(const ui::View& view);
+
+/// Whether any view that holds `view` is hidden (the view's own flag is not looked at).
+bool isInsideHiddenView(const ui::View& view);
+
+bool intersects(const ui::Rect& a, const ui::Rect& b);
+/// The smallest rectangle holding both.
+ui::Rect unite(const ui::Rect& a, const ui::Rect& b);
+
+} // namespace backend

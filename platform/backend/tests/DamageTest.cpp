@@ -1,0 +1,112 @@
+#include "backend/Damage.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using backend::Damage;
+using backend::PixelRect;
+
+TEST(Damage, RoundsOutToWholePixelsAndClipsToTheWindow)
+{
+    struct Case {
+        ui::Rect area;
+        int scale;
+        std::vector<PixelRect> expected;
+    } cases[] = {
+        {{10, 20, 30, 40}, 2, {{20, 40, 60, 80}}},
+        {{10.25, 20.75, 1, 1}, 2, {{20, 41, 3, 3}}},
+        {{10.25, 20.75, 1, 1}, 3, {{30, 62, 4, 4}}},
+        {{-5, 470, 20, 40}, 1, {{0, 470, 15, 10}}},
+        {{0, 480, 320, 460}, 2, {}},            // wholly below the window
+        {{0, 0, 0, 10}, 2, {}},                 // empty
+        {{NAN, 0, 10, 10}, 2, {}},              // not a number: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.area.x << "," << c.area.y << " at " << c.scale);
+        Damage damage({320, 480}, c.scale);
+        damage.add(c.area);
+        EXPECT_EQ(damage.take(), c.expected);
+        EXPECT_TRUE(damage.empty());
+    }
+}
+
+TEST(Damage, MergesRectanglesThatMeetAndKeepsApartThoseThatDoNot)
+{
+    Damage damage({320, 480}, 1);
+    damage.add({0, 0, 10, 10});
+    damage.add({100, 100, 10, 10});
+    damage.add({10, 0, 10, 10}); // touches the first
+    damage.add({105, 105, 20, 20}); // overlaps the second
+    auto taken = damage.take();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0], (PixelRect{0, 0, 20, 10}));
+    EXPECT_EQ(taken[1], (PixelRect{100, 100, 25, 25}));
+
+    // A chain: the third joins the first two into one.
+    damage.add({0, 0, 10, 10});
+    damage.add({20, 0, 10, 10});
+    damage.add({5, 0, 20, 5});
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{0, 0, 30, 10}}));
+}
+
+TEST(Damage, ManyScatteredRectanglesAreGatheredIntoAFewThatCoverThemAll)
+{
+    Damage damage({320, 480}, 1);
+    std::vector<PixelRect> added;
+    for (int i = 0; i < 20; ++i) {
+        damage.add({i * 15.0, i * 20.0, 5, 5});
+        added.push_back({i * 15, i * 20, 5, 5});
+    }
+    auto taken = damage.take();
+    EXPECT_LE(taken.size(), 12u);
+    for (const auto& a : added) {
+        SCOPED_TRACE(::testing::Message() << a.x << "," << a.y);
+        EXPECT_TRUE(std::any_of(taken.begin(), taken.end(), [&](const PixelRect& t) {
+            return t.x <= a.x && t.y <= a.y && a.x + a.width <= t.x + t.width && a.y + a.height <= t.y + t.height;
+        }));
+    }
+}
+
+TEST(Damage, HearsTheViewsOfItsWindowAtTheirPlaceInIt)
+{
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+    auto label = std::make_shared<ui::Label>(ui::Rect{10, 30, 100, 20});
+    main->addSubview(label);
+    window.addSubview(main);
+    ui::Window other(ui::Rect{0, 0, 320, 480});
+    auto stranger = std::make_shared<ui::Label>(ui::Rect{0, 0, 5, 5});
+    other.addSubview(stranger);
+
+    Damage damage({320, 480}, 2);
+    damage.observe(window);
+    label->setText("Vin: 10V");
+    stranger->setText("elsewhere");
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{20, 100, 200, 40}}));
+
+    // A move damages where the view was and where it goes.
+    label->setFrame({10, 300, 100, 20});
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{20, 100, 200, 40}, {20, 640, 200, 40}}));
+
+    // Hiding damages; changes inside a hidden view do not.
+    main->setHidden(true);
+    EXPECT_EQ(damage.take().size(), 1u);
+    label->setText("unseen");
+    EXPECT_TRUE(damage.empty());
+}
+
+TEST(Damage, AMovedViewDamagesTheSubviewsThatReachOutsideIt)
+{
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    panel->addSubview(std::make_shared<ui::View>(ui::Rect{90, 90, 50, 50}));
+    window.addSubview(panel);
+    Damage damage({320, 480}, 1);
+    damage.observe(window);
+    panel->setFrame({0, 200, 100, 100});
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{0, 0, 140, 140}, {0, 200, 140, 140}}));
+}

@@ -1,0 +1,176 @@
+#include "backend/Renderer.h"
+#include "ui/Control.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// A window whose root view has a plain dark background, as the main screen has.
+struct Scene {
+    ui::Window window{ui::Rect{0, 0, 320, 480}};
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+    Scene()
+    {
+        root->setBackgroundColor({0, 0, 0, 1});
+        window.addSubview(root);
+    }
+    template <class T>
+    std::shared_ptr<T> add(ui::Rect frame)
+    {
+        auto view = std::make_shared<T>(frame);
+        root->addSubview(view);
+        return view;
+    }
+};
+
+Surface render(const ui::Window& window, int scale, ui::Rect area = {0, 0, 320, 480})
+{
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320 * scale, 480 * scale), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_scale(cr, scale, scale);
+    backend::Renderer().draw(cr, window, area);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+uint32_t pixel(cairo_surface_t* surface, int x, int y)
+{
+    auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<uint32_t*>(row)[x];
+}
+
+int green(uint32_t argb) { return (argb >> 8) & 0xff; }
+
+// Pixels of the rectangle (window points) whose green channel exceeds `threshold`.
+int ink(cairo_surface_t* surface, int scale, ui::Rect r, int threshold = 128)
+{
+    int count = 0;
+    for (int y = int(r.y * scale); y < int((r.y + r.height) * scale); ++y)
+        for (int x = int(r.x * scale); x < int((r.x + r.width) * scale); ++x)
+            count += green(pixel(surface, x, y)) > threshold;
+    return count;
+}
+
+} // namespace
+
+TEST(Renderer, DrawsTheTitleStripAndLabelsInTheirColourWhereTheirAlignmentPutsThem)
+{
+    Scene scene;
+    struct Case {
+        ui::TextAlignment alignment;
+        double left, middle, right; // share of the ink in each third of the label
+    };
+    for (auto alignment : {ui::TextAlignment::Left, ui::TextAlignment::Center, ui::TextAlignment::Right}) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        auto label = scene.add<ui::Label>({30, 100, 240, 30});
+        label->setText("Vin:");
+        label->setTextColor({0, 1, 0, 1});
+        label->setAlignment(alignment);
+        Surface s = render(scene.window, 2);
+        int thirds[3];
+        for (int i = 0; i < 3; ++i)
+            thirds[i] = ink(s.get(), 2, {30 + 80.0 * i, 120, 80, 30});
+        int inThirds = thirds[0] + thirds[1] + thirds[2];
+        ASSERT_GT(inThirds, 50);
+        EXPECT_EQ(thirds[static_cast<int>(alignment)], inThirds);
+        EXPECT_EQ(ink(s.get(), 2, {0, 20, 320, 100}), 0) << "nothing above the label";
+        EXPECT_GT(ink(s.get(), 2, {0, 0, 320, 20}, 150), 50) << "the title's letters";
+        label->removeFromSuperview();
+    }
+}
+
+TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
+{
+    Scene scene;
+    auto label = scene.add<ui::Label>({10, 100, 100, 60});
+    label->setFontSize(13);
+    label->setTextColor({0, 1, 0, 1});
+    label->setText("Tap Vin or Vout to type a voltage. Then tap R1 and R2 to pick their values from the series.");
+    Surface s = render(scene.window, 2);
+    EXPECT_EQ(ink(s.get(), 2, {0, 20, 320, 100}) + ink(s.get(), 2, {0, 180, 320, 300}) +
+                  ink(s.get(), 2, {110, 120, 210, 60}),
+              0)
+        << "all of it inside the label";
+    // Ink on at least three separate lines.
+    int lines = 0;
+    bool inLine = false;
+    for (double y = 120; y < 180; y += 0.5) {
+        bool rowHasInk = ink(s.get(), 2, {10, y, 100, 0.5}) > 0;
+        lines += rowHasInk && !inLine;
+        inLine = rowHasInk;
+    }
+    EXPECT_GE(lines, 3);
+}
+
+TEST(Renderer, APressedButtonLooksPressedAndAFieldLightsUp)
+{
+    Scene scene;
+    auto button = scene.add<ui::Button>({20, 100, 80, 40});
+    button->setTitle("7");
+    button->setTitleColor({1, 1, 1, 1});
+    auto field = scene.add<ui::Control>({20, 200, 140, 34});
+    Surface before = render(scene.window, 1);
+    button->beginTouch();
+    field->beginTouch();
+    Surface after = render(scene.window, 1);
+    auto changed = [&](ui::Rect r) {
+        int n = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                n += pixel(before.get(), x, y) != pixel(after.get(), x, y);
+        return n;
+    };
+    EXPECT_GT(changed({20, 120, 80, 40}), 80 * 40 / 2);
+    EXPECT_GT(changed({20, 220, 140, 34}), 140 * 34 / 2);
+    EXPECT_EQ(changed({0, 0, 320, 120}) + changed({0, 260, 320, 220}), 0);
+}
+
+TEST(Renderer, DrawsOnlyInsideTheAreaItIsGiven)
+{
+    Scene scene;
+    Surface s = render(scene.window, 2, {100, 100, 50, 50});
+    // Untouched pixels of a fresh image are fully transparent.
+    EXPECT_EQ(pixel(s.get(), 199, 250), 0u);
+    EXPECT_EQ(pixel(s.get(), 300, 250), 0u);
+    EXPECT_NE(pixel(s.get(), 200, 200), 0u);
+    EXPECT_NE(pixel(s.get(), 299, 299), 0u);
+}
+
+TEST(Renderer, ThePictureIsTheSameAtEveryScale)
+{
+    Scene scene;
+    auto label = scene.add<ui::Label>({10, 60, 300, 40});
+    label->setText("Vout: 5.000V");
+    label->setFontSize(20);
+    label->setTextColor({0, 1, 0, 1});
+    Surface one = render(scene.window, 1);
+    Surface three = render(scene.window, 3);
+    // Same ink where the text stands, counted in points.
+    double atOne = ink(one.get(), 1, {10, 80, 300, 40}, 60);
+    double atThree = ink(three.get(), 3, {10, 80, 300, 40}, 60) / 9.0;
+    EXPECT_NEAR(atOne, atThree, atOne * 0.25);
+}
+
+TEST(Renderer, WritesThePictureAndSaysWhyWhenItCannot)
+{
+    Scene scene;
+    auto path = std::filesystem::temp_directory_path() / "renderer-test.png";
+    EXPECT_EQ(backend::writePng(scene.window, 2, path.string()), "");
+    Surface read(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    EXPECT_EQ(cairo_image_surface_get_width(read.get()), 640);
+    EXPECT_EQ(cairo_image_surface_get_height(read.get()), 960);
+    std::filesystem::remove(path);
+
+    std::string error = backend::writePng(scene.window, 2, "/nonexistent-folder/shot.png");
+    EXPECT_NE(error.find("cannot write /nonexistent-folder/shot.png"), std::string::npos) << error;
+}

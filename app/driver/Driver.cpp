@@ -1,6 +1,7 @@
 /// \file The driver's words.
 #include "app/driver/Driver.h"
 
+#include "backend/Renderer.h"
 #include "calc/MainViewController.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
@@ -100,6 +101,13 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         if (!arguments.empty())
             throw Error("takes no arguments");
         answers_ << mainScreen().solvingFor << ' ' << mainScreen().showSolveController << '\n';
+    };
+    words_["shot"] = [this](const std::string& path) {
+        if (path.empty())
+            throw Error("expects the name of a PNG file");
+        window().layoutIfNeeded();
+        if (std::string problem = backend::writePng(window(), 2, path); !problem.empty())
+            throw Error(problem);
     };
     words_["advance"] = [this](const std::string& arguments) {
         foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")));

@@ -12,6 +12,7 @@
 #include <glib.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -125,14 +126,21 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
         g_free(valid);
     }
     pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
-    pango_layout_set_height(layout.get(), static_cast<int>(box.height * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
     static const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(layout.get(), alignments[static_cast<int>(style.alignment)]);
     int width = 0;
     int height = 0;
     pango_layout_get_size(layout.get(), &width, &height);
+    // The limit is set as a count of lines: Pango's limit by height misjudges a scaled context.
+    int lines = pango_layout_get_line_count(layout.get());
+    double lineHeight = static_cast<double>(height) / PANGO_SCALE / lines;
+    int fitting = std::max(1, static_cast<int>(box.height / lineHeight + 1e-6));
+    if (fitting < lines) {
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(layout.get(), -fitting);
+        pango_layout_get_size(layout.get(), &width, &height);
+    }
     double top = box.y + (box.height - static_cast<double>(height) / PANGO_SCALE) / 2;
     setColor(cr, style.color);
     cairo_move_to(cr, box.x, top);

@@ -112,6 +112,22 @@ TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
     EXPECT_GE(lines, 3);
 }
 
+TEST(Renderer, ATextTooWideForItsOneLineStaysInsideItsLabel)
+{
+    Scene scene;
+    auto label = scene.add<ui::Label>({10, 100, 134, 30});
+    label->setFontSize(20);
+    label->setBold(true);
+    label->setTextColor({0, 1, 0, 1});
+    label->setText("Vout: 12.345V and more");
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        Surface s = render(scene.window, scale);
+        EXPECT_GT(ink(s.get(), scale, {10, 120, 134, 30}), 100);
+        EXPECT_EQ(ink(s.get(), scale, {0, 150, 320, 330}) + ink(s.get(), scale, {0, 20, 320, 100}), 0);
+    }
+}
+
 TEST(Renderer, APressedButtonLooksPressedAndAFieldLightsUp)
 {
     Scene scene;

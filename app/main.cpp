@@ -1,0 +1,22 @@
+/// \file divider: the application in a window on the desktop.
+#include "app/TarvelleAppDelegate.h"
+#include "backend/SdlWindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    // Mesa's llvmpipe spreads our small frames over threads at a high cost; on the calling thread
+    // they are cheaper. Set before EGL starts, and only when the user has not chosen.
+    setenv("LP_NUM_THREADS", "0", 0);
+    std::string problem;
+    // The window comes first: SDL's X11 set-up must happen before EGL's.
+    std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(problem);
+    if (!window) {
+        std::fprintf(stderr, "divider: %s\n", problem.c_str());
+        return 1;
+    }
+    registerApplicationClasses();
+    return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);
+}

@@ -1,0 +1,237 @@
+/// \file The SDL window and its event loop.
+#include "backend/SdlWindow.h"
+
+#include "foundation/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "foundation/Text.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace backend {
+
+namespace {
+
+constexpr const char* windowTitle = "Voltage divider";
+
+// With DIVIDER_TIMING set, start-up milestones go to the log as wall-clock seconds, for the
+// benchmark to set against the moment it started the process.
+void reportMilestone(const char* what)
+{
+    if (!std::getenv("DIVIDER_TIMING"))
+        return;
+    auto since = std::chrono::system_clock::now().time_since_epoch();
+    foundation::log("timing: %s %.6f", what, std::chrono::duration<double>(since).count());
+}
+
+// SDL falls back on its offscreen driver when no display answers, which shows nothing; so the
+// drivers of real displays are tried one by one, unless the user named one in SDL_VIDEODRIVER.
+bool initVideo(std::string& problem)
+{
+    if (std::getenv("SDL_VIDEODRIVER")) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+        problem = foundation::format("SDL_VIDEODRIVER=%s: %s", std::getenv("SDL_VIDEODRIVER"), SDL_GetError());
+        return false;
+    }
+    std::vector<std::string> drivers;
+    if (std::getenv("DISPLAY"))
+        drivers.push_back("x11");
+    if (std::getenv("WAYLAND_DISPLAY"))
+        drivers.push_back("wayland");
+    drivers.push_back("KMSDRM");
+    std::string tried;
+    for (const std::string& driver : drivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+        tried += (tried.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    problem = foundation::format("tried %s%s", tried.c_str(),
+                                 std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+}
+
+void writeLabels(const ui::View& view, std::ofstream& out)
+{
+    if (auto* label = dynamic_cast<const ui::Label*>(&view); label && !view.name().empty())
+        out << view.name() << '\t' << label->text() << '\n';
+    for (auto& subview : view.subviews())
+        writeLabels(*subview, out);
+}
+
+} // namespace
+
+int chooseScale(int width, int height)
+{
+    ui::Rect screen = ui::Screen::mainScreen().bounds();
+    // Below 2 the only whole scale left is 1, used even on a screen too small for it.
+    return screen.width * 2 <= width && screen.height * 2 <= height ? 2 : 1;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(std::string& problem)
+{
+    // SDL's accelerated window framebuffer would make a GL context of its own beside ours.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    std::string tried;
+    if (!initVideo(tried)) {
+        problem = "cannot open a window: no display (" + tried +
+                  "). divider-driver runs the program without a display.";
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = {0, 0, 640, 960};
+    int scale = chooseScale(usable.w, usable.h);
+    ui::Rect screen = ui::Screen::mainScreen().bounds();
+    SDL_Window* window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(screen.width) * scale,
+                                          static_cast<int>(screen.height) * scale, SDL_WINDOW_SHOWN);
+    if (!window) {
+        problem = foundation::format("cannot open a window: %s", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    reportMilestone("window on screen");
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, int scale) : window_(window), scale_(scale) {}
+
+SdlWindow::~SdlWindow()
+{
+    if (cairoSurface_)
+        cairo_surface_destroy(cairoSurface_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+int SdlWindow::run(ui::Application& application)
+{
+    ui::Window* window = application.keyWindow();
+    if (!window) {
+        foundation::log("the application made no window to show");
+        return 1;
+    }
+    damage_.emplace(window->bounds().size(), scale_);
+    damage_->observe(*window);
+    damage_->addEverything();
+    bool firstFrame = true;
+    foundation::RunLoop& loop = foundation::RunLoop::main();
+    while (!quit_) {
+        window->layoutIfNeeded();
+        if (!damage_->empty()) {
+            present(*window);
+            if (firstFrame)
+                reportMilestone("first frame");
+            firstFrame = false;
+        }
+        // Sleep until the next timer is due or input arrives, whichever comes first.
+        double wait = loop.nextFireDate() - foundation::clock().now();
+        SDL_Event event;
+        bool got = std::isinf(wait) ? SDL_WaitEvent(&event)
+                   : wait <= 0      ? SDL_PollEvent(&event)
+                                    : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::min(wait, 3600.0) * 1000)));
+        for (; got && !quit_; got = SDL_PollEvent(&event))
+            handle(event, *window);
+        loop.fireDueTimers();
+    }
+    if (const char* folder = std::getenv("DIVIDER_DUMP")) {
+        // For the window test: what the labels say and what the window showed at the end.
+        std::ofstream labels(std::string(folder) + "/labels.txt");
+        writeLabels(*window, labels);
+        if (cairoSurface_)
+            cairo_surface_write_to_png(cairoSurface_, (std::string(folder) + "/screen.png").c_str());
+    }
+    damage_.reset();
+    return 0;
+}
+
+void SdlWindow::present(const ui::Window& window)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        foundation::log("cannot draw into the window: %s", SDL_GetError());
+        quit_ = true;
+        return;
+    }
+    if (surface != drawnSurface_) {
+        // A new window surface holds nothing yet: wrap it and draw all of it.
+        if (cairoSurface_)
+            cairo_surface_destroy(cairoSurface_);
+        Uint32 format = surface->format->format;
+        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+            foundation::log("cannot draw into a window surface of format %s", SDL_GetPixelFormatName(format));
+            quit_ = true;
+            cairoSurface_ = nullptr;
+            return;
+        }
+        // Both formats are Cairo's 32-bit pixels in native byte order; the alpha byte is unused.
+        cairoSurface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                            CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
+        drawnSurface_ = surface;
+        damage_->addEverything();
+    }
+    std::vector<PixelRect> rects = damage_->take();
+    std::vector<SDL_Rect> shown;
+    cairo_t* cr = cairo_create(cairoSurface_);
+    for (const PixelRect& r : rects) {
+        cairo_save(cr);
+        cairo_scale(cr, scale_, scale_);
+        renderer_.draw(cr, window,
+                       {static_cast<double>(r.x) / scale_, static_cast<double>(r.y) / scale_,
+                        static_cast<double>(r.width) / scale_, static_cast<double>(r.height) / scale_});
+        cairo_restore(cr);
+        shown.push_back({r.x, r.y, r.width, r.height});
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(cairoSurface_);
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+ui::Point SdlWindow::pointOf(int x, int y) const
+{
+    return {static_cast<double>(x) / scale_, static_cast<double>(y) / scale_};
+}
+
+void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            SDL_UpdateWindowSurface(window_);
+        break;
+    // Touches arrive as mouse events too (SDL's default), so the mouse path serves both.
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            pointer_.press(window, pointOf(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            pointer_.release(window, pointOf(event.button.x, event.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
+            quit_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,54 @@
+/// \file The SDL window: shows the view tree, sleeps until the next timer or input, and turns
+/// mouse, touch and keys into touches and key presses.
+#pragma once
+
+#include "backend/Damage.h"
+#include "backend/Pointer.h"
+#include "backend/Renderer.h"
+#include "ui/Application.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace backend {
+
+/// The scale at which a screen of `width` × `height` usable pixels shows the 320 × 480 points:
+/// 2 when that fits, else 1.
+int chooseScale(int width, int height);
+
+class SdlWindow : public ui::EventLoop {
+public:
+    /// Opens the window, before anything starts EGL. Without a display: nullptr, and `problem`
+    /// says what was tried.
+    static std::unique_ptr<SdlWindow> open(std::string& problem);
+    ~SdlWindow() override;
+
+    /// Shows the application's key window until the user quits; returns 0.
+    int run(ui::Application& application) override;
+
+    int scale() const { return scale_; }
+
+private:
+    SdlWindow(SDL_Window* window, int scale);
+    /// Draws what is damaged into the window surface and presents those rectangles.
+    void present(const ui::Window& window);
+    void handle(const SDL_Event& event, ui::Window& window);
+    ui::Point pointOf(int x, int y) const;
+
+    SDL_Window* window_;
+    int scale_;
+    Renderer renderer_;
+    std::optional<Damage> damage_;
+    Pointer pointer_;
+    SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
+    cairo_surface_t* cairoSurface_ = nullptr;
+    bool quit_ = false;
+};
+
+} // namespace backend

@@ -1,4 +1,5 @@
 /// \file Colour bands of the resistor model, read back as colour names.
+#include "ColourNames.h"
 #include "scene/ResistorModel.h"
 
 #include <gtest/gtest.h>
@@ -9,27 +10,6 @@
 #include <string>
 
 namespace {
-
-// The colour code (IEC 60062) with this program's shades; red is 254 on purpose.
-std::string colourName(const ResistorModel::Colour& c)
-{
-    struct Named {
-        const char* name;
-        ResistorModel::Colour colour;
-    };
-    static const Named names[] = {
-        {"black", {0, 0, 0, 255}},        {"brown", {81, 45, 12, 255}},      {"red", {254, 0, 0, 255}},
-        {"orange", {255, 125, 0, 255}},   {"yellow", {255, 255, 0, 255}},    {"green", {0, 128, 0, 255}},
-        {"blue", {0, 0, 255, 255}},       {"violet", {114, 5, 222, 255}},    {"grey", {128, 128, 128, 255}},
-        {"white", {255, 255, 255, 255}},  {"gold", {182, 143, 8, 255}},      {"silver", {167, 167, 167, 255}},
-        {"beige", {255, 204, 153, 255}},  {"lightblue", {89, 207, 218, 255}}, {"leadgrey", {226, 226, 226, 255}},
-    };
-    for (const auto& n : names)
-        if (n.colour == c)
-            return n.name;
-    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
-           std::to_string(c[3]) + ")";
-}
 
 // Bands 1 to 5, then the body, as one line of names.
 std::string shown(const ResistorModel& model)

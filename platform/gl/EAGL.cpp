@@ -9,10 +9,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,9 +52,11 @@ Display openDisplay()
 
     if (!hasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless"))
         return failed("EGL has no surfaceless Mesa platform (EGL_MESA_platform_surfaceless)");
-    const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    const EGLDisplay display =
+        eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY)
-        return failed(foundation::format("eglGetPlatformDisplay for the surfaceless platform failed (EGL error 0x%x)",
+        return failed(foundation::format("eglGetPlatformDisplay for the surfaceless platform failed "
+                                         "(EGL error 0x%x)",
                                          unsigned(eglGetError())));
     EGLint major = 0, minor = 0;
     if (!eglInitialize(display, &major, &minor))
@@ -62,7 +64,8 @@ Display openDisplay()
                                          unsigned(eglGetError())));
     if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
         return failed("EGL cannot make a context current without a surface (EGL_KHR_surfaceless_context)");
-    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT, EGL_SURFACE_TYPE, EGL_DONT_CARE, EGL_NONE};
+    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT, EGL_SURFACE_TYPE, EGL_DONT_CARE,
+                                 EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, attributes, &config, 1, &count) || count < 1)
@@ -93,35 +96,36 @@ std::unique_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api)
         log("EAGLContext: no OpenGL ES 1 context: %s", d.failure.c_str());
         return nullptr;
     }
-    const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         log("EAGLContext: no OpenGL ES 1 context: eglBindAPI failed (EGL error 0x%x)", unsigned(eglGetError()));
         return nullptr;
     }
+    const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
     const EGLContext context = eglCreateContext(d.display, d.config, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT) {
-        log("EAGLContext: no OpenGL ES 1 context: eglCreateContext failed (EGL error 0x%x)", unsigned(eglGetError()));
+        log("EAGLContext: no OpenGL ES 1 context: eglCreateContext failed (EGL error 0x%x)",
+            unsigned(eglGetError()));
         return nullptr;
     }
 
     // The extensions can only be asked for with the context current; the caller's current
     // context is restored afterwards.
-    std::string missing;
+    std::string why;
     bool readsBGRA = false;
     if (eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
         for (const char* required : {"GL_OES_framebuffer_object", "GL_OES_rgb8_rgba8"})
             if (!hasExtension(extensions, required))
-                missing = required;
+                why = std::string("Mesa's OpenGL ES 1 lacks ") + required;
         readsBGRA = hasExtension(extensions, "GL_EXT_read_format_bgra");
     } else {
-        missing = foundation::format("a current context (EGL error 0x%x)", unsigned(eglGetError()));
+        why = foundation::format("the new context cannot be made current (EGL error 0x%x)", unsigned(eglGetError()));
     }
     eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE,
                    current ? static_cast<EGLContext>(current->eglContext_) : EGL_NO_CONTEXT);
-    if (!missing.empty()) {
+    if (!why.empty()) {
         eglDestroyContext(d.display, context);
-        log("EAGLContext: no OpenGL ES 1 context: Mesa gives no %s", missing.c_str());
+        log("EAGLContext: no OpenGL ES 1 context: %s", why.c_str());
         return nullptr;
     }
     return std::unique_ptr<EAGLContext>(new EAGLContext(context, readsBGRA));
@@ -162,7 +166,8 @@ bool EAGLContext::isCurrentFor(const char* operation) const
 bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAGLLayer>& drawable)
 {
     if (target != GL_RENDERBUFFER_OES) {
-        log("EAGLContext: renderbufferStorage for target 0x%x; only GL_RENDERBUFFER_OES has storage from a layer",
+        log("EAGLContext: renderbufferStorage for target 0x%x; "
+            "only GL_RENDERBUFFER_OES has storage from a layer",
             target);
         return false;
     }
@@ -195,7 +200,8 @@ bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAG
 bool EAGLContext::presentRenderbuffer(GLenum target)
 {
     if (target != GL_RENDERBUFFER_OES) {
-        log("EAGLContext: presentRenderbuffer for target 0x%x; only GL_RENDERBUFFER_OES can be presented", target);
+        log("EAGLContext: presentRenderbuffer for target 0x%x; only GL_RENDERBUFFER_OES can be presented",
+            target);
         return false;
     }
     if (!isCurrentFor("presentRenderbuffer"))
@@ -228,19 +234,20 @@ bool EAGLContext::presentRenderbuffer(GLenum target)
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, readFramebuffer_);
     glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
                                  GLuint(renderbuffer));
+    auto& image = layer->image_;
     const std::size_t row = std::size_t(width) * 4;
-    readBuffer_.resize(row * std::size_t(height));
-    glReadPixels(0, 0, width, height, readsBGRA_ ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+    image.resize(row * std::size_t(height));
+    glReadPixels(0, 0, width, height, readsBGRA_ ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, image.data());
     glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, 0);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(framebuffer));
 
     // GL's rows run bottom-up; the image's run top-down.
-    layer->image_.resize(readBuffer_.size());
-    for (GLint y = 0; y < height; ++y)
-        std::memcpy(&layer->image_[std::size_t(y) * row], &readBuffer_[std::size_t(height - 1 - y) * row], row);
+    const auto rowAt = [&](GLint y) { return image.begin() + std::ptrdiff_t(y) * std::ptrdiff_t(row); };
+    for (GLint top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rowAt(top), rowAt(top + 1), rowAt(bottom));
     if (!readsBGRA_)
-        for (std::size_t i = 0; i < layer->image_.size(); i += 4)
-            std::swap(layer->image_[i], layer->image_[i + 2]);
+        for (std::size_t i = 0; i < image.size(); i += 4)
+            std::swap(image[i], image[i + 2]);
     layer->imageWidth_ = width;
     layer->imageHeight_ = height;
     ++layer->presentCount_;

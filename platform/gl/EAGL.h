@@ -9,7 +9,11 @@
 #include <memory>
 #include <vector>
 
-enum EAGLRenderingAPI { kEAGLRenderingAPIOpenGLES1 = 1, kEAGLRenderingAPIOpenGLES2 = 2, kEAGLRenderingAPIOpenGLES3 = 3 };
+enum EAGLRenderingAPI {
+    kEAGLRenderingAPIOpenGLES1 = 1,
+    kEAGLRenderingAPIOpenGLES2 = 2,
+    kEAGLRenderingAPIOpenGLES3 = 3,
+};
 
 /// A drawable for a GL context: a size in points, a scale in pixels per point, and the image of
 /// the last presented frame, which the compositor draws.
@@ -81,5 +85,4 @@ private:
     bool readsBGRA_;
     std::map<GLuint, Drawable> drawables_; // by renderbuffer name
     GLuint readFramebuffer_ = 0;
-    std::vector<std::uint8_t> readBuffer_;
 };

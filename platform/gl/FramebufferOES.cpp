@@ -40,62 +40,68 @@ const char* gl::resolveFramebufferFunctions()
     return nullptr;
 }
 
+namespace {
+
+// Calls the resolved function; before there is one, does nothing and answers 0.
+template <auto member, typename... Args>
+auto forward(Args... args)
+{
+    const auto function = functions.*member;
+    using Result = decltype(function(args...));
+    if (!function)
+        return Result();
+    return function(args...);
+}
+
+} // namespace
+
 void glGenFramebuffersOES(GLsizei n, GLuint* framebuffers)
 {
-    if (functions.glGenFramebuffersOES)
-        functions.glGenFramebuffersOES(n, framebuffers);
+    forward<&Functions::glGenFramebuffersOES>(n, framebuffers);
 }
 
 void glBindFramebufferOES(GLenum target, GLuint framebuffer)
 {
-    if (functions.glBindFramebufferOES)
-        functions.glBindFramebufferOES(target, framebuffer);
+    forward<&Functions::glBindFramebufferOES>(target, framebuffer);
 }
 
 void glDeleteFramebuffersOES(GLsizei n, const GLuint* framebuffers)
 {
-    if (functions.glDeleteFramebuffersOES)
-        functions.glDeleteFramebuffersOES(n, framebuffers);
+    forward<&Functions::glDeleteFramebuffersOES>(n, framebuffers);
 }
 
 void glGenRenderbuffersOES(GLsizei n, GLuint* renderbuffers)
 {
-    if (functions.glGenRenderbuffersOES)
-        functions.glGenRenderbuffersOES(n, renderbuffers);
+    forward<&Functions::glGenRenderbuffersOES>(n, renderbuffers);
 }
 
 void glBindRenderbufferOES(GLenum target, GLuint renderbuffer)
 {
-    if (functions.glBindRenderbufferOES)
-        functions.glBindRenderbufferOES(target, renderbuffer);
+    forward<&Functions::glBindRenderbufferOES>(target, renderbuffer);
 }
 
 void glDeleteRenderbuffersOES(GLsizei n, const GLuint* renderbuffers)
 {
-    if (functions.glDeleteRenderbuffersOES)
-        functions.glDeleteRenderbuffersOES(n, renderbuffers);
+    forward<&Functions::glDeleteRenderbuffersOES>(n, renderbuffers);
 }
 
 void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei width, GLsizei height)
 {
-    if (functions.glRenderbufferStorageOES)
-        functions.glRenderbufferStorageOES(target, internalformat, width, height);
+    forward<&Functions::glRenderbufferStorageOES>(target, internalformat, width, height);
 }
 
 void glGetRenderbufferParameterivOES(GLenum target, GLenum pname, GLint* params)
 {
-    if (functions.glGetRenderbufferParameterivOES)
-        functions.glGetRenderbufferParameterivOES(target, pname, params);
+    forward<&Functions::glGetRenderbufferParameterivOES>(target, pname, params);
 }
 
 void glFramebufferRenderbufferOES(GLenum target, GLenum attachment, GLenum renderbuffertarget,
                                   GLuint renderbuffer)
 {
-    if (functions.glFramebufferRenderbufferOES)
-        functions.glFramebufferRenderbufferOES(target, attachment, renderbuffertarget, renderbuffer);
+    forward<&Functions::glFramebufferRenderbufferOES>(target, attachment, renderbuffertarget, renderbuffer);
 }
 
 GLenum glCheckFramebufferStatusOES(GLenum target)
 {
-    return functions.glCheckFramebufferStatusOES ? functions.glCheckFramebufferStatusOES(target) : 0;
+    return forward<&Functions::glCheckFramebufferStatusOES>(target);
 }

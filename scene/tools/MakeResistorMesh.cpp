@@ -174,7 +174,8 @@ template <typename Shape>
 bool writePiece(FILE* out, const std::string& name, const Piece& piece)
 {
     if (int(piece.corners.size()) != Shape::vertexCount || int(piece.indices.size()) != Shape::indexCount) {
-        std::fprintf(stderr, "MakeResistorMesh: %s has %zu vertices and %zu indices, ResistorMesh.h wants %d and %d\n",
+        std::fprintf(stderr,
+                     "MakeResistorMesh: %s has %zu vertices and %zu indices, ResistorMesh.h wants %d and %d\n",
                      name.c_str(), piece.corners.size(), piece.indices.size(), Shape::vertexCount,
                      Shape::indexCount);
         return false;

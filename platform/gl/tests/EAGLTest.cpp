@@ -261,3 +261,17 @@ TEST_F(EAGLFrameTest, MisuseIsRefusedWithOneLogLine)
     }
     glDeleteRenderbuffersOES(1, &other);
 }
+
+// A view laid out at no size still presents: an empty image, counted like any other.
+TEST_F(EAGLFrameTest, ALayerOfNoSizePresentsAnEmptyImage)
+{
+    frame_->layer()->setBounds(0, 0);
+    frame_->rebuild();
+    LogLines log;
+    ASSERT_TRUE(frame_->present());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(frame_->layer()->imageWidth(), 0);
+    EXPECT_EQ(frame_->layer()->imageHeight(), 0);
+    EXPECT_TRUE(frame_->layer()->image().empty());
+    EXPECT_EQ(frame_->layer()->presentCount(), 1u);
+}

@@ -75,6 +75,7 @@ std::array<std::uint8_t, 4> GLTestFrame::pixel(int x, int y) const
     if (x < 0 || x >= layer_->imageWidth() || y < 0 || y >= layer_->imageHeight())
         throw std::out_of_range("GLTestFrame::pixel: (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") is outside the presented image");
-    const std::uint8_t* p = &layer_->image()[(std::size_t(y) * std::size_t(layer_->imageWidth()) + std::size_t(x)) * 4];
+    const std::size_t at = (std::size_t(y) * std::size_t(layer_->imageWidth()) + std::size_t(x)) * 4;
+    const std::uint8_t* p = &layer_->image()[at];
     return {p[2], p[1], p[0], p[3]};
 }

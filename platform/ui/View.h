@@ -66,6 +66,17 @@ public:
     /// The display's hook, told of every view whose pixels may have changed (before and after a move).
     static void setDisplayObserver(std::function<void(const View&)> observer);
 
+protected:
+    /// Stores `value` in `field` and asks for a redraw, unless nothing changes.
+    template <class T>
+    void setDrawnProperty(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        setNeedsDisplay();
+    }
+
 private:
     Rect frame_;
     bool hidden_ = false;

@@ -39,7 +39,6 @@ public:
     /// The damaged pixels as a few rectangles that do not overlap one another; clears the damage.
     std::vector<PixelRect> take();
 
-    int scale() const { return scale_; }
 
 private:
     PixelRect pixelsOf(const ui::Rect& area) const;

@@ -95,6 +95,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& problem)
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, 640, 960};
     int scale = chooseScale(usable.w, usable.h);
+    ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
     ui::Rect screen = ui::Screen::mainScreen().bounds();
     SDL_Window* window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(screen.width) * scale,

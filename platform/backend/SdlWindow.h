@@ -32,7 +32,6 @@ public:
     /// Shows the application's key window until the user quits; returns 0.
     int run(ui::Application& application) override;
 
-    int scale() const { return scale_; }
 
 private:
     SdlWindow(SDL_Window* window, int scale);

@@ -1,6 +1,7 @@
 /// \file The driver's words.
 #include "app/driver/Driver.h"
 
+#include "backend/Keys.h"
 #include "backend/Renderer.h"
 #include "calc/MainViewController.h"
 #include "foundation/RunLoop.h"
@@ -101,6 +102,18 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         if (!arguments.empty())
             throw Error("takes no arguments");
         answers_ << mainScreen().solvingFor << ' ' << mainScreen().showSolveController << '\n';
+    };
+    words_["key"] = [this](const std::string& arguments) {
+        auto key = backend::keyNamed(oneWord(arguments, "a key"));
+        if (!key)
+            throw Error("unknown key \"" + arguments + "\" (one character, Enter, Escape, Backspace, Delete, Left, "
+                        "Right, Up, Down)");
+        backend::pressKey(window(), *key);
+    };
+    words_["where"] = [this](const std::string& arguments) {
+        ui::View& view = viewNamed(oneWord(arguments, "a name"));
+        ui::Rect r = view.convertRectToRoot(view.bounds());
+        answers_ << foundation::format("%g %g %g %g", r.x, r.y, r.width, r.height) << '\n';
     };
     words_["shot"] = [this](const std::string& path) {
         if (path.empty())

@@ -1,6 +1,7 @@
 /// \file The SDL window and its event loop.
 #include "backend/SdlWindow.h"
 
+#include "backend/Keys.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
@@ -60,6 +61,47 @@ bool initVideo(std::string& problem)
     problem = foundation::format("tried %s%s", tried.c_str(),
                                  std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
+}
+
+// The key as the panels take it; keys held with Ctrl, Alt or the logo key are not theirs.
+std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
+{
+    if (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))
+        return std::nullopt;
+    SDL_Keycode sym = keysym.sym;
+    switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyPress{Key::Enter};
+    case SDLK_ESCAPE:
+        return KeyPress{Key::Escape};
+    case SDLK_BACKSPACE:
+        return KeyPress{Key::Backspace};
+    case SDLK_DELETE:
+        return KeyPress{Key::Delete};
+    case SDLK_LEFT:
+        return KeyPress{Key::Left};
+    case SDLK_RIGHT:
+        return KeyPress{Key::Right};
+    case SDLK_UP:
+        return KeyPress{Key::Up};
+    case SDLK_DOWN:
+        return KeyPress{Key::Down};
+    case SDLK_KP_PERIOD:
+    case SDLK_KP_DECIMAL:
+        return KeyPress{Key::Character, U'.'};
+    case SDLK_KP_COMMA:
+        return KeyPress{Key::Character, U','};
+    case SDLK_KP_0:
+        return KeyPress{Key::Character, U'0'};
+    default:
+        break;
+    }
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return KeyPress{Key::Character, static_cast<char32_t>(U'1' + (sym - SDLK_KP_1))};
+    if (sym > ' ' && sym < 0x7f)
+        return keyNamed(std::string(1, static_cast<char>(sym)));
+    return std::nullopt;
 }
 
 void writeLabels(const ui::View& view, std::ofstream& out)
@@ -229,6 +271,8 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
             quit_ = true;
+        else if (auto key = keyPressOf(event.key.keysym))
+            pressKey(window, *key);
         break;
     default:
         break;

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program in a real X window (Xvfb), driven by real X input (xdotool): click Vin,
+# type 10 and Enter, pick R1 and R2, read the result, keep a screenshot. Needs no GPU and no
+# sound card. Exits 77 (skipped) only when Xvfb is missing.
+set -euo pipefail
+divider=$1
+driver=$2
+out=$3 # where the screenshot is kept
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
+  exit 77
+fi
+command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (scripts/install-deps installs it)"; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A server of our own on the first free display number, which it reports on a descriptor.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# Where the driver, running the same layouts, puts a view: its centre in window pixels (scale 2).
+centre() {
+  printf 'where %s\n' "$1" | "$driver" | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
+}
+
+DIVIDER_DUMP=$work "$divider" 2>"$work/divider.log" &
+program=$!
+window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || {
+  echo "FAIL: no window appeared"; cat "$work/divider.log"; exit 1; }
+
+settle() { sleep 0.6; } # a slide takes 0.25 s
+click() { xdotool mousemove --window "$window" $(centre "$1") click 1; settle; }
+press() { xdotool key --delay 60 "$@"; settle; }
+
+click vInLabel
+press 1 0 Return
+click r1_value
+press Down Return      # the integer wheel one row on, from 1 to 2
+click r2_value
+press Return
+press ctrl+q
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the program"; exit 1; fi
+wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
+program=
+
+cp "$work/screen.png" "$out/window-test.png"
+label() { awk -F '\t' -v name="$1" '$1 == name { print $2 }' "$work/labels.txt"; }
+echo "Vin: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel) | screenshot $out/window-test.png"
+status=0
+check() {
+  if [ "$(label "$1")" != "$2" ]; then echo "FAIL: $1 shows \"$(label "$1")\", not \"$2\""; status=1; fi
+}
+check vInLabel "Vin: 10V"
+check r1_value "2.0K 5%"
+check r2_value "1.0K 5%"
+check vOutLabel "Vout: 3.333V"
+exit $status

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Benchmarks of the real program in a real X window (Xvfb, xdotool, /proc): start-up to the
+# window on screen and to the first complete frame; CPU of an idle window from 1 s to 11 s
+# after Vout was solved; CPU in the spin mode (Vin 2354, Vout solved) over the same span;
+# peak resident memory (VmHWM) and proportional memory (PSS) at the end. Prints the median of
+# RUNS runs (default 5).
+#
+#   bench/window-bench.sh [BUILD-FOLDER] [RUNS]      (default: build, 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-5}
+divider=$build/app/divider
+driver=$build/app/divider-driver
+[ -x "$divider" ] || { echo "no $divider: build first (cmake --build $build)"; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/display")
+
+centre() {
+  printf 'where %s\n' "$1" | "$driver" | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
+}
+# CPU time of all the process's threads, in nanoseconds.
+cpu() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
+# Share of one core used from 1 s to 11 s from now, in per cent.
+cpu_over_ten_seconds() {
+  sleep 1
+  local before=$(cpu) start=$EPOCHREALTIME
+  sleep 10
+  local after=$(cpu) end=$EPOCHREALTIME
+  awk -v c=$((after - before)) -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", c / ((e - s) * 1e9) * 100 }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for run in $(seq "$runs"); do
+  log=$work/log.$run
+  ( echo "$EPOCHREALTIME" >"$work/start"; DIVIDER_TIMING=1 exec "$divider" 2>"$log" ) &
+  program=$!
+  for _ in $(seq 200); do grep -q 'timing: first frame' "$log" 2>/dev/null && break; sleep 0.05; done
+  start=$(cat "$work/start")
+  awk -v s="$start" '/timing: window on screen/ { printf "%.1f\n", ($NF - s) * 1000 }' "$log" >>"$work/window"
+  awk -v s="$start" '/timing: first frame/ { printf "%.1f\n", ($NF - s) * 1000 }' "$log" >>"$work/frame"
+
+  window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1)
+  click() { xdotool mousemove --window "$window" $(centre "$1") click 1; sleep 0.6; }
+  keys() { xdotool key --delay 50 "$@"; sleep 0.6; }
+  click vInLabel; keys 1 0 Return
+  click r1_value; keys Return
+  click r2_value; keys Return            # Vout is solved now
+  cpu_over_ten_seconds >>"$work/idle"; echo >>"$work/idle"
+  click vInLabel; keys 2 3 5 4 Return    # Vout solved again, from Vin 2354: the spin mode
+  cpu_over_ten_seconds >>"$work/spin"; echo >>"$work/spin"
+  awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/status >>"$work/hwm"
+  awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/smaps_rollup >>"$work/pss"
+  xdotool key ctrl+q
+  wait "$program" || true
+  program=
+done
+
+printf 'median of %d runs (%s)\n' "$runs" "$(uname -m), $(nproc) cores"
+printf '  start to window on screen     %8s ms\n' "$(median <"$work/window")"
+printf '  start to first complete frame %8s ms\n' "$(median <"$work/frame")"
+printf '  idle window, 1-11 s after Vout solved  %s %% of a core\n' "$(median <"$work/idle")"
+printf '  spin mode, 1-11 s after it began       %s %% of a core\n' "$(median <"$work/spin")"
+printf '  peak resident (VmHWM)         %8s MB\n' "$(median <"$work/hwm")"
+printf '  proportional (PSS)            %8s MB\n' "$(median <"$work/pss")"

@@ -17,6 +17,7 @@ std::function<void(const View&)>& displayObserver()
 
 View::~View()
 {
+    forgetAnimations(this);
     for (auto& subview : subviews_)
         subview->superview_ = nullptr;
 }
@@ -25,11 +26,13 @@ void View::setFrame(const Rect& frame)
 {
     if (frame == frame_)
         return;
+    Rect drawnBefore = presentationFrame();
     setNeedsDisplay();
     if (frame.size() != frame_.size())
         needsLayout_ = true;
     frame_ = frame;
     setNeedsDisplay();
+    frameDidChange(drawnBefore);
 }
 
 void View::setHidden(bool hidden)

@@ -42,15 +42,6 @@ double seconds(const std::string& text)
     return value;
 }
 
-ui::View* topmostNamed(ui::View& view, const std::string& name)
-{
-    const auto& subviews = view.subviews();
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
-        if (ui::View* found = topmostNamed(**it, name))
-            return found;
-    return view.name() == name ? &view : nullptr;
-}
-
 bool isShown(const ui::View& view)
 {
     for (const ui::View* v = &view; v; v = v->superview())
@@ -160,7 +151,7 @@ MainViewController& Driver::mainScreen() const
 
 ui::View& Driver::viewNamed(const std::string& name) const
 {
-    ui::View* view = topmostNamed(window(), name);
+    ui::View* view = window().topmostViewNamed(name);
     if (!view)
         throw Error("no view named \"" + name + "\"");
     return *view;

@@ -67,6 +67,8 @@ double easeInEaseOut(double t)
         double v = 1 - u;
         return 3 * v * v * u * p1 + 3 * v * u * u * p2 + u * u * u;
     };
+    if (t <= 0 || t >= 1)
+        return t <= 0 ? 0 : 1; // exactly: a view at rest is drawn where its frame says
     double lo = 0, hi = 1;
     for (int i = 0; i < 50; ++i) {
         double mid = (lo + hi) / 2;

@@ -93,6 +93,15 @@ View* View::findViewNamed(const std::string& name)
     return nullptr;
 }
 
+View* View::topmostViewNamed(const std::string& name)
+{
+    // Later subviews are drawn above earlier ones, and every subview above its superview.
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+        if (View* found = (*it)->topmostViewNamed(name))
+            return found;
+    return name_ == name ? this : nullptr;
+}
+
 Rect View::convertRectToRoot(const Rect& rect) const
 {
     Rect result = rect;

@@ -51,6 +51,8 @@ public:
     Window* window();
     /// The first view in this subtree (itself included) named `name`.
     View* findViewNamed(const std::string& name);
+    /// The view named `name` that is drawn above every other of that name in this subtree.
+    View* topmostViewNamed(const std::string& name);
     /// `rect` given in this view's coordinates, in the coordinates of the tree's root.
     Rect convertRectToRoot(const Rect& rect) const;
 

@@ -53,6 +53,7 @@ TEST_F(AnimationTest, TheFrameIsTheTargetAtOnceWhileTheDrawnFrameEasesInAndOut)
     View view(Rect{0, 460, 320, 460});
     slide(view, {0, 0, 320, 460});
     EXPECT_EQ(view.frame(), (Rect{0, 0, 320, 460}));
+    EXPECT_EQ(view.presentationFrame(), (Rect{0, 460, 320, 460})) << "exactly where it was";
     // The ease-in-out curve, the cubic Bezier (0.42, 0) (0.58, 1), reaches 0.129162 at a quarter
     // of the time and 0.870838 at three quarters (solved by Cardano's formula); half at half.
     struct Case { double elapsed; double progress; };

@@ -28,7 +28,7 @@ struct Animation {
     View::AnimationDidStop didStop;
     size_t views = 0;     // views it still moves
     bool finished = true; // false once one of its views was taken from it early
-    std::shared_ptr<foundation::Timer> end; // fires at start + duration
+    std::weak_ptr<foundation::Timer> end; // fires at start + duration; its action holds this animation
 };
 
 // The animation between begin and commit.
@@ -103,10 +103,8 @@ void startRefresh()
 // Ends `animation` and makes its did-stop call; the animation's views have left it already.
 void stop(const std::shared_ptr<Animation>& animation, bool finished)
 {
-    if (animation->end) {
-        animation->end->invalidate();
-        animation->end.reset(); // the timer's action holds the animation: let go of each other
-    }
+    if (auto end = animation->end.lock())
+        end->invalidate();
     stopRefreshWhenIdle();
     std::shared_ptr<void> delegate = std::move(animation->delegate);
     if (delegate && animation->didStop)

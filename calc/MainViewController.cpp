@@ -47,28 +47,26 @@ void MainViewController::viewDidLoad()
     startFrames();
 }
 
-void MainViewController::VinPressed(Control*)
+void MainViewController::openKeypad(int32_t quantity, ui::Label* label, const char* name)
 {
     voltageInstructions->setText("");
-    if (solvingFor == SolveForVin)
+    if (solvingFor == quantity)
         showSolveController = 1;
-    keypadData->setVoltage(vInLabel);
-    keypadData->setVoltageName("Vin");
+    keypadData->setVoltage(label);
+    keypadData->setVoltageName(name);
     showKeypad();
 }
 
-void MainViewController::VoutPressed(Control*)
-{
-    voltageInstructions->setText("");
-    if (solvingFor == SolveForVout)
-        showSolveController = 1;
-    keypadData->setVoltage(vOutLabel);
-    keypadData->setVoltageName("Vout");
-    showKeypad();
-}
+void MainViewController::VinPressed(Control*) { openKeypad(SolveForVin, vInLabel, "Vin"); }
 
-void MainViewController::aimResistorData(int resistor, ui::Label* label, const char* name, const ResistorModel& model)
+void MainViewController::VoutPressed(Control*) { openKeypad(SolveForVout, vOutLabel, "Vout"); }
+
+void MainViewController::openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name,
+                                            const ResistorModel& model)
 {
+    resistorInstructions->setText("");
+    if (solvingFor == quantity)
+        showSolveController = 1;
     resistorData->setResistorLabel(label);
     resistorData->setIntegerPtr(&integerIndex[resistor]);
     resistorData->setFractionPtr(&fractionIndex[resistor]);
@@ -77,25 +75,12 @@ void MainViewController::aimResistorData(int resistor, ui::Label* label, const c
     resistorData->setResistorName(name);
     resistorData->set_Tolerance(model.tolerance());
     resistorData->set_Value(model.value());
-}
-
-void MainViewController::r1Pressed(Control*)
-{
-    resistorInstructions->setText("");
-    if (solvingFor == SolveForR1)
-        showSolveController = 1;
-    aimResistorData(0, r1_value, "R1", *r1Model);
     showResistorPicker();
 }
 
-void MainViewController::r2Pressed(Control*)
-{
-    resistorInstructions->setText("");
-    if (solvingFor == SolveForR2)
-        showSolveController = 1;
-    aimResistorData(1, r2_value, "R2", *r2Model);
-    showResistorPicker();
-}
+void MainViewController::r1Pressed(Control*) { openResistorPicker(SolveForR1, 0, r1_value, "R1", *r1Model); }
+
+void MainViewController::r2Pressed(Control*) { openResistorPicker(SolveForR2, 1, r2_value, "R2", *r2Model); }
 
 void MainViewController::keypadDone()
 {

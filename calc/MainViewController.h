@@ -98,7 +98,8 @@ private:
     void createScene();
     void startFrames();
     void drawSceneNow();
-    void aimResistorData(int resistor, ui::Label* label, const char* name, const ResistorModel& model);
+    void openKeypad(int32_t quantity, ui::Label* label, const char* name);
+    void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);
 
     bool spinResistors = false;
 };

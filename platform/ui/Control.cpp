@@ -33,36 +33,12 @@ void Control::tap()
     endTouch(true);
 }
 
-void Control::setHighlighted(bool highlighted)
-{
-    if (highlighted == highlighted_)
-        return;
-    highlighted_ = highlighted;
-    setNeedsDisplay();
-}
+void Control::setHighlighted(bool highlighted) { setDrawnProperty(highlighted_, highlighted); }
 
-void Button::setTitle(const std::string& title)
-{
-    if (title == title_)
-        return;
-    title_ = title;
-    setNeedsDisplay();
-}
+void Button::setTitle(const std::string& title) { setDrawnProperty(title_, title); }
 
-void Button::setTitleColor(const Color& color)
-{
-    if (color == titleColor_)
-        return;
-    titleColor_ = color;
-    setNeedsDisplay();
-}
+void Button::setTitleColor(const Color& color) { setDrawnProperty(titleColor_, color); }
 
-void Button::setFontSize(double size)
-{
-    if (size == fontSize_)
-        return;
-    fontSize_ = size;
-    setNeedsDisplay();
-}
+void Button::setFontSize(double size) { setDrawnProperty(fontSize_, size); }
 
 } // namespace ui

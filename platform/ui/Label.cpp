@@ -3,44 +3,14 @@
 
 namespace ui {
 
-void Label::setText(const std::string& text)
-{
-    if (text == text_)
-        return;
-    text_ = text;
-    setNeedsDisplay();
-}
+void Label::setText(const std::string& text) { setDrawnProperty(text_, text); }
 
-void Label::setTextColor(const Color& color)
-{
-    if (color == textColor_)
-        return;
-    textColor_ = color;
-    setNeedsDisplay();
-}
+void Label::setTextColor(const Color& color) { setDrawnProperty(textColor_, color); }
 
-void Label::setFontSize(double size)
-{
-    if (size == fontSize_)
-        return;
-    fontSize_ = size;
-    setNeedsDisplay();
-}
+void Label::setFontSize(double size) { setDrawnProperty(fontSize_, size); }
 
-void Label::setBold(bool bold)
-{
-    if (bold == bold_)
-        return;
-    bold_ = bold;
-    setNeedsDisplay();
-}
+void Label::setBold(bool bold) { setDrawnProperty(bold_, bold); }
 
-void Label::setAlignment(TextAlignment alignment)
-{
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    setNeedsDisplay();
-}
+void Label::setAlignment(TextAlignment alignment) { setDrawnProperty(alignment_, alignment); }
 
 } // namespace ui

@@ -68,11 +68,7 @@ void PickerView::selectRow(long row, long component, bool)
     Wheel* w = wheel(component);
     if (!w)
         return;
-    long selected = keptWithin(row, w->rows);
-    if (selected == w->selected)
-        return;
-    w->selected = selected;
-    setNeedsDisplay();
+    setDrawnProperty(w->selected, keptWithin(row, w->rows));
 }
 
 long PickerView::selectedRowInComponent(long component)

@@ -35,21 +35,9 @@ void View::setFrame(const Rect& frame)
     frameDidChange(drawnBefore);
 }
 
-void View::setHidden(bool hidden)
-{
-    if (hidden == hidden_)
-        return;
-    hidden_ = hidden;
-    setNeedsDisplay();
-}
+void View::setHidden(bool hidden) { setDrawnProperty(hidden_, hidden); }
 
-void View::setBackgroundColor(const Color& color)
-{
-    if (color == backgroundColor_)
-        return;
-    backgroundColor_ = color;
-    setNeedsDisplay();
-}
+void View::setBackgroundColor(const Color& color) { setDrawnProperty(backgroundColor_, color); }
 
 void View::addSubview(std::shared_ptr<View> view)
 {

@@ -89,6 +89,17 @@ public:
     static void setAnimationDidStopSelector(AnimationDidStop didStop);
     static void commitAnimations();
 
+protected:
+    /// Stores `value` in `field` and asks for a redraw, unless nothing changes.
+    template <class T>
+    void setDrawnProperty(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        setNeedsDisplay();
+    }
+
 private:
     // The animations' side (Animation.cpp). `frameDidChange` comes last in setFrame, since an
     // animation that it cuts short may call code that tears this view down.

@@ -14,6 +14,12 @@ public:
     Rect bounds() const { return {0, 0, 320, 480}; }
     /// The part of the screen below the 20-point title strip, where the root view lies.
     Rect applicationFrame() const { return {0, 20, 320, 460}; }
+    /// Pixels per point: a whole number, 2 unless the display chose another.
+    int scale() const { return scale_; }
+    void setScale(int scale) { scale_ = scale > 0 ? scale : 1; }
+
+private:
+    int scale_ = 2;
 };
 
 class Window : public View {

@@ -1,5 +1,6 @@
 /// \file The voltage keypad on the main screen: its keys from the layout, Done, Cancel.
 #include "panels/KeypadController.h"
+#include "panels/tests/FixtureResources.h"
 #include "panels/tests/PanelScreen.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,27 @@ TEST_F(KeypadControllerTest, TheKeysWorkWithoutASoundAndADelegateWithoutTheOpera
     EXPECT_EQ(label.text(), "Vout: 4.2V");
     EXPECT_EQ(keypad->view()->frame().y, 480);
     advance(0.25);
+}
+
+using KeypadWithoutClickTest = FixtureResources;
+
+TEST_F(KeypadWithoutClickTest, AMissingClickLeavesTheKeysSilentAndIsToldOnceNamingIt)
+{
+    copyLayout("KeypadController");
+    auto record = std::make_shared<KeypadSharedData>();
+    ui::Label label;
+    record->setVoltage(&label);
+    record->setVoltageName("Vin");
+    for (int showing = 0; showing < 2; ++showing) {
+        auto keypad = std::make_shared<KeypadController>();
+        keypad->setKeypadData(record);
+        keypad->view();
+        EXPECT_EQ(keypad->buttonDownSoundID(), 0u);
+        for (const char* key : {"key8", "done"})
+            dynamic_cast<ui::Control&>(*keypad->view()->topmostViewNamed(key)).tap();
+        EXPECT_EQ(label.text(), "Vin: 8V");
+    }
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("button_down.aiff"), std::string::npos) << logLines[0];
+    foundation::RunLoop::main().removeAllTimers();
 }

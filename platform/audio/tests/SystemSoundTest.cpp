@@ -1,3 +1,4 @@
+/// \file System sounds without a device, on a silent device, and on this machine as it is.
 #include "audio/SystemSound.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"

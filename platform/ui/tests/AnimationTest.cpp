@@ -1,3 +1,4 @@
+/// \file Frame animations on the manual clock: the curve, the did-stop call, cut-short animations.
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
 #include "ui/View.h"

@@ -1,3 +1,4 @@
+/// \file The picker view: selections, reloads, the user's turns, and its layout keys.
 #include "foundation/Bundle.h"
 #include "ui/LayoutLoader.h"
 #include "ui/PickerView.h"

@@ -117,7 +117,8 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         if (!key)
             throw Error("unknown key \"" + arguments + "\" (one character, Enter, Escape, Backspace, Delete, Left, "
                         "Right, Up, Down)");
-        backend::pressKey(window(), *key);
+        wheels_.setWindow(&window());
+        backend::pressKey(window(), *key, wheels_);
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));
@@ -128,7 +129,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         if (path.empty())
             throw Error("expects the name of a PNG file");
         window().layoutIfNeeded();
-        if (std::string problem = backend::writePng(window(), 2, path); !problem.empty())
+        if (std::string problem = backend::writePng(window(), 2, path, &wheels_); !problem.empty())
             throw Error(problem);
     };
     words_["wheel"] = [this](const std::string& arguments) {

@@ -2,6 +2,7 @@
 /// commands, one a line, each query with one line of output.
 #pragma once
 
+#include "backend/Wheels.h"
 #include "foundation/Clock.h"
 #include "ui/Application.h"
 
@@ -50,4 +51,5 @@ private:
     std::ostream& errors_;
     foundation::ManualClock& clock_;
     std::map<std::string, Command> words_;
+    backend::Wheels wheels_; // the arrow keys turn the picker's wheels as in the window
 };

@@ -2,7 +2,9 @@
 #include "backend/Keys.h"
 
 #include "backend/ViewGeometry.h"
+#include "backend/Wheels.h"
 #include "ui/Control.h"
+#include "ui/PickerView.h"
 #include "ui/Window.h"
 
 #include <cctype>
@@ -44,9 +46,21 @@ std::vector<std::string> controlsFor(const KeyPress& key)
     return names;
 }
 
-// Every name any key presses: a panel that holds one of them takes keys.
+ui::PickerView* pickerIn(ui::View& view)
+{
+    if (auto* picker = dynamic_cast<ui::PickerView*>(&view))
+        return picker;
+    for (auto& subview : view.subviews())
+        if (ui::PickerView* picker = pickerIn(*subview))
+            return picker;
+    return nullptr;
+}
+
+// A panel that holds a picker, or a control of a name that some key presses, takes keys.
 bool takesKeys(ui::View& view)
 {
+    if (pickerIn(view))
+        return true;
     static const char* const names[] = {"done", "cancel", "key0", "solve0"};
     for (const char* name : names)
         if (view.findViewNamed(name))
@@ -85,11 +99,23 @@ std::optional<KeyPress> keyNamed(const std::string& name)
     return std::nullopt;
 }
 
-bool pressKey(ui::Window& window, const KeyPress& key)
+bool pressKey(ui::Window& window, const KeyPress& key, Wheels& wheels)
 {
     ui::View* panel = topmostPanel(window);
     if (!panel)
         return false;
+    if (ui::PickerView* picker = pickerIn(*panel); picker && !picker->isHidden()) {
+        static const std::map<Key, std::pair<int, int>> arrows = {
+            {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
+        if (auto arrow = arrows.find(key.key); arrow != arrows.end()) {
+            auto [across, along] = arrow->second;
+            if (across)
+                wheels.moveFocus(*picker, across);
+            else
+                wheels.turnFocused(*picker, along);
+            return true;
+        }
+    }
     for (const std::string& name : controlsFor(key)) {
         ui::View* view = panel->findViewNamed(name);
         ui::Control* control = nullptr;

@@ -6,21 +6,35 @@
 
 namespace ui {
 class Control;
+class PickerView;
 class View;
 class Window;
 } // namespace ui
 
 namespace backend {
 
+class Wheels;
+
 class Pointer {
 public:
+    /// Presses on a picker turn its wheels through `wheels`.
+    explicit Pointer(Wheels& wheels) : wheels_(wheels) {}
+
     /// All points are window points.
     void press(ui::Window& window, ui::Point point);
+    void move(ui::Point point);
     void release(ui::Window& window, ui::Point point);
+    /// Mouse-wheel notches at `point`; positive when scrolled up.
+    void scroll(ui::Window& window, ui::Point point, int notches);
 
 private:
+    Wheels& wheels_;
     ui::Control* pressed_ = nullptr; // compared, never followed, until found in the window again
+    ui::Point pickerOrigin_;         // of the picker being turned, in window points
 };
+
+/// The picker that a touch at `point` reaches, or nullptr.
+ui::PickerView* pickerAt(ui::Window& window, ui::Point point);
 
 /// The control that a touch at `point` (window points) reaches: the deepest shown view there
 /// that takes touches, or the nearest control holding it; nullptr when there is none.

@@ -4,8 +4,10 @@
 #include "backend/Renderer.h"
 
 #include "backend/ViewGeometry.h"
+#include "backend/Wheels.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
+#include "ui/PickerView.h"
 #include "ui/Window.h"
 
 #include <cairo.h>
@@ -89,7 +91,7 @@ void drawFace(cairo_t* cr, const ui::Rect& box, const ui::Color& fill, const ui:
 
 } // namespace
 
-Renderer::Renderer() : pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+Renderer::Renderer(const Wheels* wheels) : wheels_(wheels), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
     // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -192,6 +194,11 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
         drawFace(cr, box, button->isHighlighted() ? lit(fill) : fill, button->isHighlighted() ? accent : hairline);
         drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
                  {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()});
+    } else if (auto* picker = dynamic_cast<const ui::PickerView*>(&view)) {
+        if (background.alpha > 0)
+            fillRect(cr, box, background);
+        // The picker asks its data source lazily, so its questions are not const.
+        drawPicker(cr, const_cast<ui::PickerView&>(*picker), box);
     } else if (auto* control = dynamic_cast<const ui::Control*>(&view)) {
         // A field: the value it holds is drawn by its labels; pressing it lights the face.
         ui::Color fill = background.alpha > 0 ? background : fieldFill;
@@ -208,14 +215,71 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
     }
 }
 
-std::string writePng(const ui::Window& window, int scale, const std::string& path)
+// Each wheel is a drum seen from the front: a row `offset` rows from the band stands at angle
+// offset × rowHeight / radius, drawn at the sine of it and squeezed by its cosine, fading as it
+// turns away. The band across all wheels marks the chosen rows.
+void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    double radius = box.height / 2;
+    double centre = box.y + radius;
+    double rowAngle = Wheels::rowHeight / radius;
+    long components = picker.numberOfComponents();
+
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, box.y, 0, box.y + box.height);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(shade, 0.35, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 0.65, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.45);
+    ui::Rect band{box.x + 4, centre - Wheels::rowHeight / 2, box.width - 8, Wheels::rowHeight};
+    drawFace(cr, band, withAlpha(accent, 0.22f), withAlpha(accent, 0.65f));
+
+    for (long component = 0; component < components; ++component) {
+        ui::Rect wheel = Wheels::wheelRect(picker, component, components);
+        wheel.x += box.x + 3;
+        wheel.y += box.y;
+        wheel.width -= 6;
+        double position = wheels_ ? wheels_->position(picker, component) : picker.selectedRowInComponent(component);
+        long rows = picker.numberOfRowsInComponent(component);
+        long first = std::max(0L, static_cast<long>(std::floor(position - M_PI / 2 / rowAngle)));
+        long last = std::min(rows - 1, static_cast<long>(std::ceil(position + M_PI / 2 / rowAngle)));
+        for (long row = first; row <= last; ++row) {
+            double angle = (static_cast<double>(row) - position) * rowAngle;
+            double squeeze = std::cos(angle);
+            if (squeeze <= 0.05)
+                continue;
+            cairo_save(cr);
+            cairo_translate(cr, 0, centre + radius * std::sin(angle));
+            cairo_scale(cr, 1, squeeze);
+            bool chosen = std::abs(static_cast<double>(row) - position) < 0.5;
+            drawText(cr, pango_, picker.titleForRow(row, component),
+                     {wheel.x, -Wheels::rowHeight / 2, wheel.width, Wheels::rowHeight},
+                     {21, chosen, ui::TextAlignment::Center, withAlpha(ui::Color::white(), static_cast<float>(0.15 + 0.85 * squeeze * squeeze))});
+            cairo_restore(cr);
+        }
+        if (wheels_ && wheels_->focusedComponent(picker) == component) {
+            roundedRect(cr, {wheel.x + 1, box.y + 3, wheel.width - 2, box.height - 6}, cornerRadius);
+            setColor(cr, withAlpha(accent, 0.8f));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+}
+
+std::string writePng(const ui::Window& window, int scale, const std::string& path, const Wheels* wheels)
 {
     ui::Rect whole = window.bounds();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(whole.width * scale),
                                                           static_cast<int>(whole.height * scale));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
-    Renderer().draw(cr, window, whole);
+    Renderer(wheels).draw(cr, window, whole);
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);

@@ -9,15 +9,19 @@ typedef struct _cairo cairo_t;
 typedef struct _PangoContext PangoContext;
 
 namespace ui {
+class PickerView;
 class View;
 class Window;
 } // namespace ui
 
 namespace backend {
 
+class Wheels;
+
 class Renderer {
 public:
-    Renderer();
+    /// `wheels`, when given, says where moving wheels stand; otherwise each shows its selected row.
+    explicit Renderer(const Wheels* wheels = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -29,12 +33,14 @@ public:
 private:
     void drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area);
     void drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box);
+    void drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box);
 
+    const Wheels* wheels_;
     PangoContext* pango_;
 };
 
-/// Draws the whole window at `scale` pixels a point into the PNG file `path`; returns what went
-/// wrong, or the empty text when the file was written.
-std::string writePng(const ui::Window& window, int scale, const std::string& path);
+/// Draws the whole window at `scale` pixels a point into the PNG file `path`, with the wheels
+/// where `wheels` has them; returns what went wrong, or the empty text when the file was written.
+std::string writePng(const ui::Window& window, int scale, const std::string& path, const Wheels* wheels = nullptr);
 
 } // namespace backend

@@ -168,6 +168,7 @@ int SdlWindow::run(ui::Application& application)
         foundation::log("the application made no window to show");
         return 1;
     }
+    wheels_.setWindow(window);
     damage_.emplace(window->bounds().size(), scale_);
     damage_->observe(*window);
     damage_->addEverything();
@@ -264,15 +265,27 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         if (event.button.button == SDL_BUTTON_LEFT)
             pointer_.press(window, pointOf(event.button.x, event.button.y));
         break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            pointer_.move(pointOf(event.motion.x, event.motion.y));
+        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             pointer_.release(window, pointOf(event.button.x, event.button.y));
         break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        pointer_.scroll(window, pointOf(x, y), notches);
+        break;
+    }
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
             quit_ = true;
         else if (auto key = keyPressOf(event.key.keysym))
-            pressKey(window, *key);
+            pressKey(window, *key, wheels_);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "backend/Damage.h"
 #include "backend/Pointer.h"
 #include "backend/Renderer.h"
+#include "backend/Wheels.h"
 #include "ui/Application.h"
 
 #include <memory>
@@ -42,9 +43,10 @@ private:
 
     SDL_Window* window_;
     int scale_;
-    Renderer renderer_;
+    Wheels wheels_;
+    Renderer renderer_{&wheels_};
     std::optional<Damage> damage_;
-    Pointer pointer_;
+    Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
     cairo_surface_t* cairoSurface_ = nullptr;
     bool quit_ = false;

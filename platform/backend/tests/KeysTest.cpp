@@ -1,4 +1,5 @@
 #include "backend/Keys.h"
+#include "backend/Wheels.h"
 #include "ui/Control.h"
 #include "ui/Window.h"
 
@@ -19,6 +20,7 @@ struct Screen {
     ui::Window window{ui::Rect{0, 0, 320, 480}};
     std::shared_ptr<ui::View> main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
     std::vector<std::string> pressed;
+    backend::Wheels wheels;
     Screen() { window.addSubview(main); }
 
     std::shared_ptr<ui::View> panel(const std::vector<std::string>& names)
@@ -47,7 +49,7 @@ struct Screen {
         pressed.clear();
         auto key = keyNamed(keyName);
         EXPECT_TRUE(key) << keyName;
-        bool used = key && pressKey(window, *key);
+        bool used = key && pressKey(window, *key, wheels);
         EXPECT_EQ(used, !pressed.empty());
         return pressed.empty() ? "" : pressed.front();
     }

@@ -1,4 +1,5 @@
 #include "backend/Pointer.h"
+#include "backend/Wheels.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
@@ -37,7 +38,8 @@ TEST(Pointer, AControlFiresWhenTheFingerLiftsInsideIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.down.x << "," << c.down.y << " to " << c.up.x << "," << c.up.y);
         Screen screen;
-        backend::Pointer pointer;
+        backend::Wheels wheels;
+        backend::Pointer pointer(wheels);
         pointer.press(screen.window, c.down);
         EXPECT_EQ(screen.field->isHighlighted(), c.down.x == 20);
         pointer.release(screen.window, c.up);
@@ -49,7 +51,8 @@ TEST(Pointer, AControlFiresWhenTheFingerLiftsInsideIt)
 TEST(Pointer, AControlTakenAwayWhileHeldIsLeftAlone)
 {
     Screen screen;
-    backend::Pointer pointer;
+    backend::Wheels wheels;
+    backend::Pointer pointer(wheels);
     pointer.press(screen.window, {20, 40});
     screen.field->removeFromSuperview();
     screen.field.reset(); // the control is gone

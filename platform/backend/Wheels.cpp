@@ -1,0 +1,224 @@
+/// \file Wheel motion: a thrown wheel coasts and slows down, then springs to the nearest row.
+#include "backend/Wheels.h"
+
+#include "backend/Pointer.h"
+#include "foundation/Clock.h"
+#include "foundation/RunLoop.h"
+#include "ui/PickerView.h"
+#include "ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+
+namespace {
+
+constexpr double frameInterval = 1.0 / 60;
+constexpr double friction = 3.5;     // per second: how fast a thrown wheel slows down
+constexpr double springRate = 16;    // per second: how fast a wheel closes on its row
+constexpr double slowEnough = 3;     // rows a second below which a coasting wheel picks its row
+constexpr double clickTravel = 4;    // points a finger may move and still click
+
+double now() { return foundation::clock().now(); }
+
+long lastRow(ui::PickerView& picker, long component) { return std::max(0L, picker.numberOfRowsInComponent(component) - 1); }
+
+} // namespace
+
+ui::Rect Wheels::wheelRect(const ui::PickerView& picker, long component, long components)
+{
+    double width = picker.frame().width / static_cast<double>(std::max(1L, components));
+    return {width * static_cast<double>(component), 0, width, picker.frame().height};
+}
+
+Wheels::Wheels() = default;
+
+Wheels::~Wheels()
+{
+    if (timer_)
+        timer_->invalidate();
+}
+
+bool Wheels::isInWindow(const ui::PickerView* picker) const { return window_ && holds(*window_, picker); }
+
+const Wheels::Motion* Wheels::find(const ui::PickerView& picker, long component) const
+{
+    for (const Motion& m : motions_)
+        if (m.picker == &picker && m.component == component)
+            return &m;
+    return nullptr;
+}
+
+Wheels::Motion& Wheels::motion(ui::PickerView& picker, long component)
+{
+    if (const Motion* m = find(picker, component))
+        return const_cast<Motion&>(*m);
+    motions_.push_back({&picker, component, static_cast<double>(std::max(0L, picker.selectedRowInComponent(component))), 0, {}});
+    return motions_.back();
+}
+
+double Wheels::position(ui::PickerView& picker, long component) const
+{
+    if (const Motion* m = find(picker, component))
+        return m->position;
+    return static_cast<double>(picker.selectedRowInComponent(component));
+}
+
+std::optional<long> Wheels::focusedComponent(const ui::PickerView& picker) const
+{
+    for (auto& [p, component] : focus_)
+        if (p == &picker)
+            return component;
+    return std::nullopt;
+}
+
+void Wheels::press(ui::PickerView& picker, ui::Point point)
+{
+    long components = picker.numberOfComponents();
+    long component = static_cast<long>(point.x / wheelRect(picker, 0, components).width);
+    if (component < 0 || component >= components || picker.numberOfRowsInComponent(component) == 0)
+        return;
+    Motion& m = motion(picker, component);
+    m.velocity = 0;
+    m.target.reset();
+    held_ = Held{&picker, component, point.y, m.position, point.y, now()};
+    keepTicking();
+}
+
+void Wheels::drag(ui::Point point)
+{
+    if (!held_ || !isInWindow(held_->picker))
+        return;
+    Motion& m = motion(*held_->picker, held_->component);
+    double t = now();
+    double dt = t - held_->lastTime;
+    double rows = (held_->lastY - point.y) / rowHeight;
+    if (dt > 0)
+        m.velocity = 0.5 * m.velocity + 0.5 * rows / dt; // smoothed, so one jerk does not throw it
+    held_->travelled += std::abs(point.y - held_->lastY);
+    held_->lastY = point.y;
+    held_->lastTime = t;
+    m.position = std::clamp(held_->startPosition + (held_->startY - point.y) / rowHeight, -0.4,
+                            lastRow(*held_->picker, held_->component) + 0.4);
+    held_->picker->setNeedsDisplay();
+}
+
+void Wheels::release(ui::Point point)
+{
+    if (!held_)
+        return;
+    Held held = *held_;
+    held_.reset();
+    if (!isInWindow(held.picker))
+        return;
+    drag(point);
+    Motion& m = motion(*held.picker, held.component);
+    if (held.travelled < clickTravel) {
+        // A click: the row under the finger, read through the wheel's curve, comes to the band.
+        double radius = held.picker->frame().height / 2;
+        double offset = std::clamp((point.y - radius) / radius, -0.99, 0.99);
+        double rows = std::asin(offset) * radius / rowHeight;
+        m.velocity = 0;
+        m.target = std::clamp(std::lround(held.startPosition + rows), 0L, lastRow(*held.picker, held.component));
+    } else if (now() - held.lastTime > 0.1) {
+        m.velocity = 0; // held still before letting go
+    }
+    keepTicking();
+}
+
+void Wheels::scroll(ui::PickerView& picker, ui::Point point, int notches)
+{
+    long components = picker.numberOfComponents();
+    long component = static_cast<long>(point.x / wheelRect(picker, 0, components).width);
+    if (component < 0 || component >= components || picker.numberOfRowsInComponent(component) == 0)
+        return;
+    Motion& m = motion(picker, component);
+    long from = m.target ? *m.target : std::lround(m.position);
+    m.velocity = 0;
+    m.target = std::clamp(from - notches, 0L, lastRow(picker, component));
+    keepTicking();
+}
+
+void Wheels::moveFocus(ui::PickerView& picker, int by)
+{
+    long components = picker.numberOfComponents();
+    if (components == 0)
+        return;
+    long current = focusedComponent(picker).value_or(0);
+    std::erase_if(focus_, [&](auto& f) { return f.first == &picker || !isInWindow(f.first); });
+    focus_.emplace_back(&picker, std::clamp(current + by, 0L, components - 1));
+    picker.setNeedsDisplay();
+}
+
+void Wheels::turnFocused(ui::PickerView& picker, int by)
+{
+    if (!focusedComponent(picker))
+        moveFocus(picker, 0);
+    long component = *focusedComponent(picker);
+    long rows = picker.numberOfRowsInComponent(component);
+    if (rows == 0)
+        return;
+    long row = std::clamp(picker.selectedRowInComponent(component) + by, 0L, rows - 1);
+    Motion& m = motion(picker, component);
+    m.velocity = 0;
+    m.target = row;
+    // A key turns at once, so that Enter right after it reads the new row; the drawing follows.
+    if (row != picker.selectedRowInComponent(component))
+        picker.userSelectRow(row, component);
+    keepTicking();
+}
+
+void Wheels::settleOn(ui::PickerView& picker, long component, long row)
+{
+    // Only the user's own turn is reported, and only once it rests on a new row.
+    if (row != picker.selectedRowInComponent(component))
+        picker.userSelectRow(row, component);
+}
+
+void Wheels::keepTicking()
+{
+    if (timer_ && timer_->isValid())
+        return;
+    lastTick_ = now();
+    timer_ = foundation::RunLoop::main().scheduleTimer(frameInterval, true, [this] { tick(); });
+}
+
+void Wheels::tick()
+{
+    double t = now();
+    double dt = std::clamp(t - lastTick_, 0.0, 0.1);
+    lastTick_ = t;
+    if (held_ && !isInWindow(held_->picker))
+        held_.reset();
+    std::erase_if(motions_, [this](const Motion& m) { return !isInWindow(m.picker); });
+    std::vector<std::pair<ui::PickerView*, std::pair<long, long>>> settled;
+    for (Motion& m : motions_) {
+        if (held_ && held_->picker == m.picker && held_->component == m.component)
+            continue;
+        double last = static_cast<double>(lastRow(*m.picker, m.component));
+        if (!m.target) {
+            m.position += m.velocity * dt;
+            m.velocity *= std::exp(-friction * dt);
+            if (m.position < 0 || m.position > last || std::abs(m.velocity) < slowEnough)
+                m.target = std::lround(std::clamp(m.position, 0.0, last));
+        }
+        if (m.target) {
+            double goal = static_cast<double>(std::clamp(*m.target, 0L, static_cast<long>(last)));
+            m.position += (goal - m.position) * (1 - std::exp(-springRate * dt));
+            if (std::abs(goal - m.position) < 0.01)
+                settled.push_back({m.picker, {m.component, static_cast<long>(goal)}});
+        }
+        m.picker->setNeedsDisplay();
+    }
+    for (auto& [picker, where] : settled) {
+        std::erase_if(motions_, [&](const Motion& m) { return m.picker == picker && m.component == where.first; });
+        settleOn(*picker, where.first, where.second); // may reload wheels: after the erase
+    }
+    if (motions_.empty() && !held_ && timer_) {
+        timer_->invalidate();
+        timer_.reset();
+    }
+}
+
+} // namespace backend

@@ -53,7 +53,14 @@ void Damage::observe(const ui::Window& window)
     ui::View::setDisplayObserver([this, &window](const ui::View& view) {
         if (windowOf(view) != &window || isInsideHiddenView(view))
             return;
-        add(subtreeRect(view, rectInWindow(view)));
+        ui::Rect drawn = subtreeRect(view, rectInWindow(view));
+        add(drawn);
+        if (auto before = drawnWhileMoving_.find(&view); before != drawnWhileMoving_.end()) {
+            add(before->second);
+            drawnWhileMoving_.erase(before);
+        }
+        if (view.presentationFrame() != view.frame())
+            drawnWhileMoving_[&view] = drawn;
     });
 }
 

@@ -4,11 +4,13 @@
 
 #include "ui/Geometry.h"
 
+#include <map>
 #include <vector>
 
 namespace ui {
+class View;
 class Window;
-}
+} // namespace ui
 
 namespace backend {
 
@@ -47,6 +49,9 @@ private:
     int scale_;
     bool observing_ = false;
     std::vector<PixelRect> rects_;
+    // Where views that a running animation moves were drawn last: the display hook tells only
+    // where such a view is now, and the place it leaves must be drawn again as well.
+    std::map<const ui::View*, ui::Rect> drawnWhileMoving_;
 };
 
 } // namespace backend

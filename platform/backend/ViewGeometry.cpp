@@ -15,7 +15,7 @@ const ui::Window* windowOf(const ui::View& view)
     return dynamic_cast<const ui::Window*>(root);
 }
 
-ui::Rect shownFrame(const ui::View& view) { return view.frame(); }
+ui::Rect shownFrame(const ui::View& view) { return view.presentationFrame(); }
 
 ui::Rect rectInWindow(const ui::View& view)
 {

@@ -1,4 +1,6 @@
 #include "backend/Damage.h"
+#include "foundation/Clock.h"
+#include "foundation/RunLoop.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
 
@@ -109,4 +111,37 @@ TEST(Damage, AMovedViewDamagesTheSubviewsThatReachOutsideIt)
     damage.observe(window);
     panel->setFrame({0, 200, 100, 100});
     EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{0, 0, 140, 140}, {0, 200, 140, 140}}));
+}
+
+TEST(Damage, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
+{
+    foundation::ManualClock clock;
+    foundation::setClock(&clock);
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 460, 320, 100});
+    main->addSubview(panel);
+    window.addSubview(main);
+    Damage damage({320, 480}, 1);
+    damage.observe(window);
+
+    ui::View::beginAnimations();
+    ui::View::setAnimationDuration(0.25);
+    panel->setFrame({0, 0, 320, 100});
+    ui::View::commitAnimations();
+    damage.take();
+    // Each refresh: the strip from where the panel was drawn to where it is drawn now, merged.
+    double lastTop = 480;
+    for (int step = 0; step < 20 && lastTop > 20; ++step) {
+        foundation::RunLoop::main().advance(clock, 1.0 / 60);
+        double top = 20 + panel->presentationFrame().y;
+        auto taken = damage.take();
+        ASSERT_EQ(taken.size(), 1u) << "step " << step;
+        EXPECT_LE(taken[0].y, static_cast<int>(top));
+        EXPECT_GE(taken[0].y + taken[0].height, std::min(480, static_cast<int>(lastTop) + 100));
+        lastTop = top;
+    }
+    EXPECT_EQ(lastTop, 20) << "the panel arrived";
+    foundation::RunLoop::main().removeAllTimers();
+    foundation::setClock(nullptr);
 }

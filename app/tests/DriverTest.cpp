@@ -8,24 +8,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 struct Outcome {
     std::string answers;
-    std::string errors;
+    std::string errors; // the driver's own lines on standard error
+    std::vector<std::string> log; // the program's log lines, which share standard error
     int status;
 };
 
-// Runs the real driver program on `script`, as an outside check would.
-Outcome drive(const std::string& script)
+// Runs the real driver program on `script`, as an outside check would, with `environment`
+// (assignments of the shell's form) put before the command.
+Outcome drive(const std::string& script, const std::string& environment = "")
 {
     auto dir = std::filesystem::temp_directory_path() /
                ("driver-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "script") << script;
-    std::string command = std::string(DRIVER_PATH) + " " + (dir / "script").string() + " 2>" + (dir / "errors").string();
+    std::string command = environment + " " + std::string(DRIVER_PATH) + " " + (dir / "script").string() + " 2>" +
+                          (dir / "errors").string();
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
@@ -33,9 +37,13 @@ Outcome drive(const std::string& script)
         outcome.answers.append(buffer.data(), n);
     int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream errors;
-    errors << std::ifstream(dir / "errors").rdbuf();
-    outcome.errors = errors.str();
+    std::ifstream errors(dir / "errors");
+    for (std::string line; std::getline(errors, line);) {
+        if (line.starts_with("divider: "))
+            outcome.log.push_back(line.substr(9));
+        else
+            outcome.errors += line + "\n";
+    }
     std::filesystem::remove_all(dir);
     return outcome;
 }

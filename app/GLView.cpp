@@ -4,7 +4,13 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "gl/FramebufferOES.h"
+#include "ui/LayoutLoader.h"
 #include "ui/Window.h"
+
+namespace {
+// Every program that links the view can load the layouts that hold one, tests included.
+const bool registered = (ui::registerLayoutClass("GLView", GLView::initWithCoder), true);
+} // namespace
 
 std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
 {

@@ -6,6 +6,7 @@
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
 #include "ui/Label.h"
+#include "ui/PickerView.h"
 #include "ui/Window.h"
 
 #include <cairo.h>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace {
@@ -52,13 +54,20 @@ double seconds(const std::string& text)
     return value;
 }
 
-ui::View* topmostNamed(ui::View& view, const std::string& name)
+long count(const std::string& text, const char* what)
 {
-    const auto& subviews = view.subviews();
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
-        if (ui::View* found = topmostNamed(**it, name))
-            return found;
-    return view.name() == name ? &view : nullptr;
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw Driver::Error(std::string("expects ") + what + ", a whole number from 0, not \"" + text + "\"");
+    return value;
+}
+
+// The names of the panels' layouts, which their root views carry.
+bool isPanel(const ui::View& view)
+{
+    static const std::set<std::string> panels = {"KeypadController", "ResistorPickerController", "SolveController"};
+    return panels.contains(view.name());
 }
 
 const ResistorModel& modelNamed(const MainViewController& screen, const std::string& name)
@@ -172,6 +181,38 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         window().layoutIfNeeded(); // the first layout pass draws the first frame
         writeFramePng(glViewOf(mainScreen()).layer(), path);
     };
+    words_["wheel"] = [this](const std::string& arguments) {
+        auto [componentText, rowText] = firstWord(arguments);
+        ui::PickerView& picker = openPicker();
+        long component = wheelNumber(picker, componentText);
+        long row = count(oneWord(rowText, "a row"), "a row");
+        long rows = picker.numberOfRowsInComponent(component);
+        if (row >= rows)
+            throw Error(foundation::format("wheel %ld has no row %ld (it has %ld)", component, row, rows));
+        picker.userSelectRow(row, component);
+    };
+    words_["rows"] = [this](const std::string& arguments) {
+        ui::PickerView& picker = openPicker();
+        long component = wheelNumber(picker, oneWord(arguments, "a wheel"));
+        std::string titles;
+        for (long row = 0; row < picker.numberOfRowsInComponent(component); ++row)
+            titles += (row ? "|" : "") + picker.titleForRow(row, component);
+        answers_ << titles << '\n';
+    };
+    words_["selected"] = [this](const std::string& arguments) {
+        ui::PickerView& picker = openPicker();
+        answers_ << picker.selectedRowInComponent(wheelNumber(picker, oneWord(arguments, "a wheel"))) << '\n';
+    };
+    words_["panels"] = [this](const std::string& arguments) {
+        if (!arguments.empty())
+            throw Error("takes no arguments");
+        for (auto& view : mainScreen().view()->subviews()) {
+            if (!isPanel(*view))
+                continue;
+            ui::Rect f = view->presentationFrame();
+            answers_ << foundation::format("%s %g %g %g %g", view->name().c_str(), f.x, f.y, f.width, f.height) << '\n';
+        }
+    };
     words_["advance"] = [this](const std::string& arguments) {
         foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")));
     };
@@ -231,10 +272,26 @@ MainViewController& Driver::mainScreen() const
 
 ui::View& Driver::viewNamed(const std::string& name) const
 {
-    ui::View* view = topmostNamed(window(), name);
+    ui::View* view = window().topmostViewNamed(name);
     if (!view)
         throw Error("no view named \"" + name + "\"");
     return *view;
+}
+
+ui::PickerView& Driver::openPicker() const
+{
+    auto* picker = dynamic_cast<ui::PickerView*>(window().topmostViewNamed("picker"));
+    if (!picker)
+        throw Error("no picker is open");
+    return *picker;
+}
+
+long Driver::wheelNumber(ui::PickerView& picker, const std::string& text)
+{
+    long component = count(text, "a wheel");
+    if (component >= picker.numberOfComponents())
+        throw Error(foundation::format("the picker has no wheel %ld (it has %ld)", component, picker.numberOfComponents()));
+    return component;
 }
 
 ui::Label& Driver::labelNamed(const std::string& name) const

@@ -13,6 +13,7 @@
 
 namespace ui {
 class Label;
+class PickerView;
 class View;
 class Window;
 } // namespace ui
@@ -39,6 +40,10 @@ private:
     /// The view named `name` in the topmost panel that has one, else on the main screen.
     ui::View& viewNamed(const std::string& name) const;
     ui::Label& labelNamed(const std::string& name) const;
+    /// The picker of the topmost resistor picker on screen.
+    ui::PickerView& openPicker() const;
+    /// The wheel `text` names, checked against `picker`'s wheels.
+    static long wheelNumber(ui::PickerView& picker, const std::string& text);
 
     std::istream& commands_;
     std::ostream& answers_;

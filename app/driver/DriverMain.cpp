@@ -2,6 +2,7 @@
 #include "app/TarvelleAppDelegate.h"
 #include "app/driver/Driver.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // Key clicks go to SDL's silent device unless told otherwise: a script needs no loudspeaker.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     foundation::ManualClock clock;
     foundation::setClock(&clock);
     registerApplicationClasses();

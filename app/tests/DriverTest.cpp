@@ -228,3 +228,96 @@ TEST(Launch, AMalformedLayoutStopsWithOneMessageAndAFailingStatus)
     EXPECT_NE(lines[0].find("layout \"MainViewController\""), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("entry view: unknown class \"Veiw\""), std::string::npos) << lines[0];
 }
+
+TEST(Driver, ThePanelsThroughTheDriverAloneFromTypingToChoosingWhatToCompute)
+{
+    auto outcome = drive(R"(tap vInLabel
+panels
+advance 0.125
+panels
+advance 0.125
+panels
+text voltageID
+tap key1
+tap key0
+text value
+tap done
+text vInLabel
+panels
+advance 0.25
+panels
+# R1: the picker opens on the model's 1000 ohms at 5 %
+tap r1_value
+advance 0.25
+text resistorID
+rows 2
+rows 3
+selected 0
+selected 1
+selected 2
+selected 3
+wheel 0 3
+rows 1
+wheel 1 1
+tap done
+text r1_value
+advance 0.25
+tap r2_value
+advance 0.25
+text resistorID
+wheel 0 3
+wheel 1 1
+tap done
+advance 0.25
+text r2_value
+text vOutLabel
+text vOutHi
+text vOutLo
+text currentLabel
+text powerLabel
+state
+# Editing Vout, the solved quantity, asks what to compute next
+tap vOutLabel
+advance 0.25
+tap key2
+tap done
+panels
+advance 0.25
+panels
+tap solve2
+text r1_value
+color r1_value
+state
+advance 0.25
+panels
+)");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.answers, "KeypadController 0 460 320 460\n"
+                               "KeypadController 0 230 320 460\n"
+                               "KeypadController 0 0 320 460\n"
+                               "Vin\n10\nVin: 10V\n"
+                               "KeypadController 0 0 320 460\n" // sliding out, not yet moved; then none
+                               "R1\n\u03A9|K|M\n1%|5%\n0\n0\n1\n1\n"
+                               ".3|.7\n"
+                               "4.7K 5%\n"
+                               "R2\n"
+                               "4.7K 5%\nVout: 5.000V\nHi: 5.250V\nLo: 4.750V\nCurrent: 1.064mA\nPower: 10.638mW\n"
+                               "1 0\n"
+                               "KeypadController 0 0 320 460\nSolveController 0 460 320 460\n"
+                               "SolveController 0 0 320 460\n"
+                               "18.800K\n1 1 0 1\n2 0\n");
+}
+
+TEST(Driver, ThePickerWordsNameWhatIsWrong)
+{
+    auto outcome = drive("rows 0\ntap r1_value\nwheel 9 0\nwheel 0 57\nselected x\nrows\nwheel 0\nselected 0\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.answers, "0\n");
+    EXPECT_NE(outcome.errors.find("line 1: rows: no picker is open"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("line 3: wheel: the picker has no wheel 9 (it has 4)"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("line 4: wheel: wheel 0 has no row 57 (it has 57)"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("line 5: selected: expects a wheel, a whole number from 0, not \"x\""), std::string::npos);
+    EXPECT_NE(outcome.errors.find("line 6: rows: expects a wheel"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("line 7: wheel: expects a row"), std::string::npos);
+}

@@ -1,4 +1,3 @@
-#include "app/TarvelleAppDelegate.h"
 #include "calc/MainViewController.h"
 #include "scene/ResistorModel.h"
 
@@ -10,9 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The layout holds the GL view: its class is made known as at launch.
-const bool classesRegistered = (registerApplicationClasses(), true);
 
 // The real main screen from its layout, with the panels replaced by a record of what was shown.
 class WatchedScreen : public MainViewController {

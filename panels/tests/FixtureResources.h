@@ -38,6 +38,13 @@ protected:
         writeFile(name + ".plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n");
     }
 
+    /// Copies the packaged layout `name` into the folder, so that a panel can load there.
+    void copyLayout(const std::string& name)
+    {
+        std::filesystem::copy_file(std::filesystem::path(savedPath_) / "layouts" / (name + ".plist"),
+                                   folder_ / (name + ".plist"));
+    }
+
     void writeFile(const std::string& file, const std::string& contents)
     {
         std::ofstream(folder_ / file, std::ios::binary) << contents;

@@ -3,6 +3,7 @@
 
 #include "foundation/Bundle.h"
 #include "ui/Label.h"
+#include "ui/PickerView.h"
 
 #include <cmath>
 #include <limits>
@@ -50,6 +51,29 @@ std::shared_ptr<View> makeButton(LayoutEntry& entry)
     return button;
 }
 
+// The object named by a picker's "dataSource" or "delegate": a layout can name only its owner.
+template <class Role>
+Role* ownerIn(LayoutEntry& entry, const std::string& key, const char* role)
+{
+    auto named = entry.string(key);
+    if (!named)
+        return nullptr;
+    if (*named != "owner")
+        entry.fail(quoted(key) + " is " + quoted(*named) + ", but a layout can name only \"owner\"");
+    auto* owner = dynamic_cast<Role*>(&entry.owner());
+    if (!owner)
+        entry.fail(quoted(key) + " names the owner, which is no " + role);
+    return owner;
+}
+
+std::shared_ptr<View> makePickerView(LayoutEntry& entry)
+{
+    auto picker = std::make_shared<PickerView>();
+    picker->setDataSource(ownerIn<PickerViewDataSource>(entry, "dataSource", "picker data source"));
+    picker->setDelegate(ownerIn<PickerViewDelegate>(entry, "delegate", "picker delegate"));
+    return picker;
+}
+
 std::map<std::string, LayoutClassFactory>& layoutClasses()
 {
     static std::map<std::string, LayoutClassFactory> classes = {
@@ -57,6 +81,7 @@ std::map<std::string, LayoutClassFactory>& layoutClasses()
         {"Control", [](LayoutEntry&) -> std::shared_ptr<View> { return std::make_shared<Control>(); }},
         {"Button", makeButton},
         {"Label", makeLabel},
+        {"PickerView", makePickerView},
     };
     return classes;
 }

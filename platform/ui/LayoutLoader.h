@@ -4,7 +4,8 @@
 /// dictionary with "class" and "frame" ([x, y, width, height]) and optionally "name", "tag",
 /// "hidden", "backgroundColor" ([r, g, b, a]), "outlet" (the controller's outlet to fill),
 /// "actions" (a dictionary of "touchDown" / "touchUpInside" to the controller's action names),
-/// "subviews" (an array of entries) and the properties of its class. Anything unknown, missing
+/// "subviews" (an array of entries) and the properties of its class (a PickerView's "dataSource"
+/// and "delegate" can only be "owner", the controller). Anything unknown, missing
 /// or of the wrong type stops the load with a LayoutError naming the file and the entry.
 #pragma once
 
@@ -55,7 +56,7 @@ private:
 /// nullptr when the view cannot be had (the entry and its subviews are then left out).
 using LayoutClassFactory = std::function<std::shared_ptr<View>(LayoutEntry&)>;
 
-/// Makes `className` available to layouts. View, Control, Button and Label are always there.
+/// Makes `className` available to layouts. View, Control, Button, Label and PickerView are always there.
 void registerLayoutClass(const std::string& className, LayoutClassFactory factory);
 
 /// Loads the layout `name` from the main bundle for `owner`. Throws LayoutError.

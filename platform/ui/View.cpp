@@ -17,6 +17,7 @@ std::function<void(const View&)>& displayObserver()
 
 View::~View()
 {
+    forgetAnimations(this);
     for (auto& subview : subviews_)
         subview->superview_ = nullptr;
 }
@@ -25,11 +26,13 @@ void View::setFrame(const Rect& frame)
 {
     if (frame == frame_)
         return;
+    Rect drawnBefore = presentationFrame();
     setNeedsDisplay();
     if (frame.size() != frame_.size())
         needsLayout_ = true;
     frame_ = frame;
     setNeedsDisplay();
+    frameDidChange(drawnBefore);
 }
 
 void View::setHidden(bool hidden) { setDrawnProperty(hidden_, hidden); }
@@ -76,6 +79,15 @@ View* View::findViewNamed(const std::string& name)
         if (View* found = subview->findViewNamed(name))
             return found;
     return nullptr;
+}
+
+View* View::topmostViewNamed(const std::string& name)
+{
+    // Later subviews are drawn above earlier ones, and every subview above its superview.
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+        if (View* found = (*it)->topmostViewNamed(name))
+            return found;
+    return name_ == name ? this : nullptr;
 }
 
 Rect View::convertRectToRoot(const Rect& rect) const

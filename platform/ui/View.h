@@ -1,4 +1,4 @@
-/// \file The view tree: frames in points, subviews, hidden, tag, and layout passes.
+/// \file The view tree: frames in points, subviews, hidden, tag, layout passes and frame animations.
 #pragma once
 
 #include "ui/Color.h"
@@ -21,8 +21,14 @@ public:
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
+    /// The frame the view has; during a frame animation, already the animation's target.
     const Rect& frame() const { return frame_; }
+    /// Between `beginAnimations` and `commitAnimations` the change is animated; otherwise it
+    /// takes effect at once and ends an animation of this view early.
     void setFrame(const Rect& frame);
+    /// Where the view is drawn: its frame, or during a frame animation the frame the
+    /// animation has reached at the clock's present.
+    Rect presentationFrame() const;
     /// The view's own coordinate space: origin 0, the frame's size.
     Rect bounds() const { return {0, 0, frame_.width, frame_.height}; }
 
@@ -45,6 +51,8 @@ public:
     Window* window();
     /// The first view in this subtree (itself included) named `name`.
     View* findViewNamed(const std::string& name);
+    /// The view named `name` that is drawn above every other of that name in this subtree.
+    View* topmostViewNamed(const std::string& name);
     /// `rect` given in this view's coordinates, in the coordinates of the tree's root.
     Rect convertRectToRoot(const Rect& rect) const;
 
@@ -59,8 +67,27 @@ public:
 
     /// Tells the display that this view must be drawn again.
     void setNeedsDisplay();
-    /// The display's hook, told of every view whose pixels may have changed (before and after a move).
+    /// The display's hook, told of every view whose pixels may have changed (before and after a move,
+    /// and at every display refresh while a frame animation moves the view).
     static void setDisplayObserver(std::function<void(const View&)> observer);
+
+    // Frame animations, as class operations. The frame changes made between begin and commit
+    // form one animation, which plays out over its duration on the run loop's clock with an
+    // ease-in-out curve; commit does not wait for it. When it stops, the did-stop operation is
+    // called: finished when it ran to its end, not finished when a newer animation or a plain
+    // frame change on one of its views cut it short.
+
+    /// What is called when an animation stops: its identifier, whether it finished, its context.
+    using AnimationDidStop = std::function<void(const std::string& animationID, bool finished, void* context)>;
+    static void beginAnimations(std::string animationID = {}, void* context = nullptr);
+    /// Seconds; 0.2 unless set. The setters below apply to the animation begun and not yet committed.
+    static void setAnimationDuration(double seconds);
+    /// The object the did-stop operation belongs to; the animation keeps it alive until that call
+    /// has been made, so the operation may use it even when everyone else has let it go.
+    static void setAnimationDelegate(std::shared_ptr<void> delegate);
+    /// Called only when a delegate is set.
+    static void setAnimationDidStopSelector(AnimationDidStop didStop);
+    static void commitAnimations();
 
 protected:
     /// Stores `value` in `field` and asks for a redraw, unless nothing changes.
@@ -74,6 +101,11 @@ protected:
     }
 
 private:
+    // The animations' side (Animation.cpp). `frameDidChange` comes last in setFrame, since an
+    // animation that it cuts short may call code that tears this view down.
+    void frameDidChange(const Rect& drawnBefore);
+    static void forgetAnimations(const View* view);
+
     Rect frame_;
     bool hidden_ = false;
     int tag_ = 0;

@@ -7,7 +7,12 @@ namespace ui {
 
 ViewController::ViewController(std::string nibName) : nibName_(std::move(nibName)) {}
 
-ViewController::~ViewController() = default;
+ViewController::~ViewController()
+{
+    // The view's controls and data sources call this controller: the view leaves the screen with it.
+    if (view_)
+        view_->removeFromSuperview();
+}
 
 View* ViewController::view() { return sharedView().get(); }
 

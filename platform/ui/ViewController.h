@@ -22,6 +22,7 @@ class ViewController {
 public:
     /// A controller whose view will come from the layout named `nibName` in the main bundle.
     explicit ViewController(std::string nibName);
+    /// Takes the view off the view that holds it, so that no control outlives its controller on screen.
     virtual ~ViewController();
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;

@@ -1,6 +1,5 @@
 /// \file What one frame of the scene costs on llvmpipe: drawing both resistors, and the whole frame with its present.
 #include "app/GLView.h"
-#include "app/TarvelleAppDelegate.h"
 #include "calc/MainViewController.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
@@ -17,7 +16,6 @@ struct Scene {
     {
         foundation::setClock(&clock);
         foundation::setLogSink([](const std::string&) {});
-        registerApplicationClasses();
         screen.view()->layoutIfNeeded();
         if (!screen.glView)
             return;

@@ -2,7 +2,6 @@
 #include "ColourNames.h"
 
 #include "app/GLView.h"
-#include "app/TarvelleAppDelegate.h"
 #include "calc/MainViewController.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
@@ -24,9 +23,6 @@ namespace {
 
 using foundation::RunLoop;
 using RGBA = std::array<std::uint8_t, 4>;
-
-// The layout holds the GL view: its class is made known as at launch.
-const bool classesRegistered = (registerApplicationClasses(), true);
 
 // The camera, as the scene is meant to have it: eye at the origin looking down -Z, a half-width
 // of tan 7.3333° at the near plane 1, whatever the view's shape.
@@ -335,5 +331,5 @@ TEST(SceneWithoutGL, TheFiguresWorkWhenNoGLViewCanBeHad)
         EXPECT_EQ(screen.vOutLabel->text(), "Vout: 1177.000V");
         EXPECT_EQ(screen.Get_Spin_Resistors(), 1);
     }
-    registerApplicationClasses();
+    ui::registerLayoutClass("GLView", GLView::initWithCoder);
 }

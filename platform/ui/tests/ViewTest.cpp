@@ -69,3 +69,22 @@ TEST(Control, TapSendsTouchDownThenTouchUpInsideAndReleaseOutsideSendsNoTouchUp)
     EXPECT_EQ(sent, (std::vector<std::string>{"down", "up", "down"}));
     EXPECT_FALSE(control.isHighlighted());
 }
+
+TEST(View, TheTopmostOfSameNamedViewsIsTheLastAddedDeepest)
+{
+    auto root = std::make_shared<View>();
+    auto lower = std::make_shared<View>();
+    auto upper = std::make_shared<View>();
+    auto inLower = std::make_shared<View>();
+    auto inUpper = std::make_shared<View>();
+    for (auto* v : {inLower.get(), inUpper.get(), upper.get()})
+        v->setName("done");
+    lower->addSubview(inLower);
+    upper->addSubview(inUpper);
+    root->addSubview(lower);
+    root->addSubview(upper);
+    EXPECT_EQ(root->topmostViewNamed("done"), inUpper.get()) << "a subview is drawn above its superview";
+    upper->removeFromSuperview();
+    EXPECT_EQ(root->topmostViewNamed("done"), inLower.get());
+    EXPECT_EQ(root->topmostViewNamed("key"), nullptr);
+}

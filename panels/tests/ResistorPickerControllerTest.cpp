@@ -1,0 +1,299 @@
+/// \file The resistor value picker: opening on the closest entry, wheel changes, Done, missing tables.
+#include "panels/ResistorPickerController.h"
+#include "panels/tests/FixtureResources.h"
+#include "panels/tests/PanelScreen.h"
+#include "scene/ResistorModel.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+// A picker made and aimed as the main screen does it, at slots and a label of its own.
+class OpenPicker : public ResistorPickerControllerDelegate {
+public:
+    OpenPicker(float valueInOhms, float tolerance)
+    {
+        record->setResistorLabel(&label);
+        record->setIntegerPtr(&slots[0]);
+        record->setFractionPtr(&slots[1]);
+        record->setMagnitudePtr(&slots[2]);
+        record->setTolerancePtr(&slots[3]);
+        record->setResistorName("R2");
+        record->set_Tolerance(tolerance);
+        record->set_Value(valueInOhms);
+        controller->setResistorData(record);
+        controller->setDelegate(this);
+        controller->view();
+    }
+
+    void pickerDone() override
+    {
+        heard.push_back(label.text() + " " + std::to_string(slots[0]) + std::to_string(slots[1]) +
+                        std::to_string(slots[2]) + std::to_string(slots[3]));
+    }
+
+    ui::PickerView& picker() { return *controller->picker; }
+    std::array<long, 4> selected()
+    {
+        return {picker().selectedRowInComponent(0), picker().selectedRowInComponent(1),
+                picker().selectedRowInComponent(2), picker().selectedRowInComponent(3)};
+    }
+    // The titles shown on the four wheels.
+    std::string shown()
+    {
+        std::string text;
+        for (long component = 0; component < 4; ++component)
+            text += (component ? " " : "") + picker().titleForRow(picker().selectedRowInComponent(component), component);
+        return text;
+    }
+    std::string rows(long component)
+    {
+        std::string text;
+        for (long row = 0; row < picker().numberOfRowsInComponent(component); ++row)
+            text += (row ? "|" : "") + picker().titleForRow(row, component);
+        return text;
+    }
+
+    std::array<int32_t, 4> slots{-1, -1, -1, -1};
+    ui::Label label;
+    std::vector<std::string> heard;
+    std::shared_ptr<ResistorSharedData> record = std::make_shared<ResistorSharedData>();
+    std::shared_ptr<ResistorPickerController> controller = std::make_shared<ResistorPickerController>();
+};
+
+class ResistorPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override { foundation::setClock(&clock); }
+    void TearDown() override
+    {
+        foundation::RunLoop::main().advance(clock, 1);
+        foundation::setClock(nullptr);
+    }
+    foundation::ManualClock clock;
+};
+
+} // namespace
+
+TEST_F(ResistorPickerTest, OpensOnTheEntryClosestToTheValueInTheTableOfItsMagnitudeAndTolerance)
+{
+    // Rows read off the committed tables, whose integer lists all begin 1, 2, 3, 4, ...
+    struct Case { float value; float tolerance; std::array<long, 4> rows; const char* shown; };
+    const Case cases[] = {
+        {1000, 5, {0, 0, 1, 1}, "1 .0 K 5%"},
+        {4700, 5, {3, 1, 1, 1}, "4 .7 K 5%"},
+        {4500, 5, {3, 0, 1, 1}, "4 .3 K 5%"}, // halfway between 4.3K and 4.7K: the earlier
+        {4.7f, 1, {3, 8, 0, 0}, "4 .70 \u03A9 1%"},
+        {18800, 5, {15, 0, 1, 1}, "18  K 5%"},
+        {2e8f, 1, {0, 0, 2, 0}, "1 .00 M 1%"}, // 100,000,000 ohms or more from every pair
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        OpenPicker open(c.value, c.tolerance);
+        EXPECT_EQ(open.controller->resistorID->text(), "R2");
+        EXPECT_EQ(open.shown(), c.shown);
+        EXPECT_EQ(open.selected(), c.rows);
+    }
+}
+
+TEST_F(ResistorPickerTest, TheWheelsListTheTablesRowsAndTheFixedMagnitudesAndTolerances)
+{
+    OpenPicker open(1000, 5);
+    EXPECT_EQ(open.picker().numberOfComponents(), 4);
+    EXPECT_EQ(open.rows(0).substr(0, 26), "1|2|3|4|5|6|7|8|9|10|11|12");
+    EXPECT_EQ(open.picker().numberOfRowsInComponent(0), 57) << "the 57 keys of Resistors_K_5P";
+    EXPECT_EQ(open.rows(1), ".0|.1|.2|.3|.5|.6|.8");
+    EXPECT_EQ(open.rows(2), "\u03A9|K|M");
+    EXPECT_EQ(open.rows(3), "1%|5%");
+}
+
+TEST_F(ResistorPickerTest, TurningAWheelKeepsTheShownDigitsAsCloseAsTheNewListsAllow)
+{
+    struct Case { const char* what; float value; float tolerance; long component; long row; const char* shown; };
+    const Case cases[] = {
+        {"fraction wheel: nothing else", 4700, 5, 1, 0, "4 .3 K 5%"},
+        {"integer 4 to 2: .7 is there too", 4700, 5, 0, 1, "2 .7 K 5%"},
+        {"integer 4 to 7: only .5", 4700, 5, 0, 6, "7 .5 K 5%"},
+        {"integer 4 to 10: only the empty fraction", 4700, 5, 0, 9, "10  K 5%"},
+        {"K to M keeps 4.7", 4700, 5, 2, 2, "4 .7 M 5%"},
+        {"K to ohms keeps 4.7", 4700, 5, 2, 0, "4 .7 \u03A9 5%"},
+        {"5% to 1% keeps 4.7 as 4.70", 4700, 5, 3, 0, "4 .70 K 1%"},
+        {"1% to 5%: 4.87 becomes 4.7", 4870, 1, 3, 1, "4 .7 K 5%"},
+        {"1% M to 5%: 9.76 becomes 9.1", 9760000, 1, 3, 1, "9 .1 M 5%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenPicker open(c.value, c.tolerance);
+        open.picker().userSelectRow(c.row, c.component);
+        EXPECT_EQ(open.shown(), c.shown);
+        EXPECT_EQ(open.controller->res_fraction.size(), size_t(open.picker().numberOfRowsInComponent(1)));
+        EXPECT_EQ(open.controller->res_integer().size(), size_t(open.picker().numberOfRowsInComponent(0)));
+        EXPECT_TRUE(open.heard.empty()) << "nothing reaches the record before Done";
+        EXPECT_EQ(open.slots, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    }
+}
+
+TEST_F(ResistorPickerTest, OnlyTheUsersTurnsAreFollowed)
+{
+    OpenPicker open(4700, 5);
+    open.picker().selectRow(2, 2, true); // the program's own selection: no table change
+    EXPECT_EQ(open.shown(), "4 .7 M 5%");
+    EXPECT_EQ(open.picker().numberOfRowsInComponent(0), 57);
+}
+
+TEST_F(ResistorPickerTest, DoneWritesTheRowsAndTheTextThenClosesAndThenTellsTheDelegate)
+{
+    OpenPicker open(4700, 5);
+    open.picker().userSelectRow(2, 2); // M
+    open.controller->donePressed(nullptr);
+    EXPECT_EQ(open.heard, std::vector<std::string>{"4.7M 5% 3121"}) << "label and slots before pickerDone";
+    EXPECT_EQ(open.controller->view()->frame(), (ui::Rect{0, 480, 320, 460}));
+    EXPECT_EQ(open.record->get_Value(), 4700.0f) << "the record's value and tolerance stay";
+    EXPECT_EQ(open.record->get_Tolerance(), 5.0f);
+}
+
+TEST_F(ResistorPickerTest, ADelegateWithoutPickerDoneGetsNoCallAndThePanelStillCloses)
+{
+    OpenPicker open(4700, 5);
+    PanelDelegate deaf;
+    open.controller->setDelegate(&deaf);
+    open.controller->donePressed(nullptr);
+    EXPECT_EQ(open.label.text(), "4.7K 5%");
+    EXPECT_TRUE(open.heard.empty());
+    EXPECT_EQ(open.controller->view()->frame().y, 480);
+}
+
+namespace {
+
+class PickerFixtureTest : public FixtureResources {
+protected:
+    void SetUp() override
+    {
+        FixtureResources::SetUp();
+        foundation::setClock(&clock);
+        copyLayout("ResistorPickerController");
+    }
+    void TearDown() override
+    {
+        foundation::RunLoop::main().advance(clock, 1);
+        foundation::setClock(nullptr);
+        FixtureResources::TearDown();
+    }
+    void table(const std::string& name, const std::string& entries) { writeTable(name, "<dict>" + entries + "</dict>"); }
+    foundation::ManualClock clock;
+};
+
+std::string entry(const char* integer, std::initializer_list<const char*> fractions)
+{
+    std::string text = std::string("<key>") + integer + "</key><array>";
+    for (const char* fraction : fractions)
+        text += std::string("<string>") + fraction + "</string>";
+    return text + "</array>";
+}
+
+} // namespace
+
+TEST_F(PickerFixtureTest, AValueHalfwayBetweenTwoPairsOpensOnTheEarlierOne)
+{
+    table("Resistors_K_5P", entry("1", {".0", ".5"}) + entry("2", {".0"}));
+    struct Case { float value; const char* shown; };
+    const Case cases[] = {{1250, "1 .0 K 5%"}, {1750, "1 .5 K 5%"}, {1751, "2 .0 K 5%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        OpenPicker open(c.value, 5);
+        EXPECT_EQ(open.shown(), c.shown);
+    }
+}
+
+TEST_F(PickerFixtureTest, BetweenTwoEquallyCloseFractionsTheIntegerWheelTakesTheEarlier)
+{
+    table("Resistors_K_5P", entry("1", {".5"}) + entry("2", {".25", ".75"}));
+    OpenPicker open(1500, 5);
+    open.picker().userSelectRow(1, 0);
+    EXPECT_EQ(open.shown(), "2 .25 K 5%");
+}
+
+TEST_F(PickerFixtureTest, TheTextJoinsIntegerFractionMagnitudeAndTolerance)
+{
+    table("Resistors_K_5P", entry("4", {".3", ".7"}));
+    table("Resistors_OHM_1P", entry("4", {".7"}));
+    table("Resistors_M_1P", entry("10", {""}));
+    struct Case { float value; float tolerance; const char* text; std::array<int32_t, 4> slots; };
+    const Case cases[] = {
+        {4700, 5, "4.7K 5%", {0, 1, 1, 1}},
+        {4.7f, 1, "4.7 1%", {0, 0, 0, 0}},
+        {1e7f, 1, "10M 1%", {0, 0, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        OpenPicker open(c.value, c.tolerance);
+        open.controller->donePressed(nullptr);
+        EXPECT_EQ(open.label.text(), c.text);
+        EXPECT_EQ(open.slots, c.slots);
+    }
+}
+
+TEST_F(PickerFixtureTest, AMissingTableLeavesTwoEmptyWheelsAndDoneWritesNothingButStillCloses)
+{
+    table("Resistors_M_5P", entry("4", {".7"}));
+    OpenPicker open(4700, 5); // Resistors_K_5P is missing
+    EXPECT_EQ(open.selected(), (std::array<long, 4>{-1, -1, 1, 1}));
+    EXPECT_EQ(open.rows(0), "");
+    open.label.setText("1K 5%");
+    open.controller->donePressed(nullptr);
+    EXPECT_EQ(open.label.text(), "1K 5%");
+    EXPECT_EQ(open.slots, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(open.heard, std::vector<std::string>{"1K 5% -1-1-1-1"}) << "pickerDone all the same";
+    EXPECT_EQ(open.controller->view()->frame().y, 480);
+    EXPECT_TRUE(logLines.empty()) << "a missing table is not reported";
+}
+
+TEST_F(PickerFixtureTest, TurningFromAMissingTableToAPresentOneAndBackIsSafe)
+{
+    table("Resistors_M_5P", entry("4", {".3", ".7"}));
+    OpenPicker open(4700, 5);
+    open.picker().userSelectRow(2, 2); // to M: present
+    EXPECT_EQ(open.shown(), "4 .3 M 5%") << "nothing was shown: the row nearest to 0";
+    open.picker().userSelectRow(1, 1);
+    open.picker().userSelectRow(0, 3); // to M 1%: missing
+    EXPECT_EQ(open.selected(), (std::array<long, 4>{-1, -1, 2, 0}));
+    open.controller->donePressed(nullptr);
+    EXPECT_EQ(open.slots, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+}
+
+TEST_F(PickerFixtureTest, AMalformedTableIsTreatedAsMissingWithOneLineNamingIt)
+{
+    writeTable("Resistors_K_5P", "<array><string>4</string></array>");
+    OpenPicker open(4700, 5);
+    EXPECT_EQ(open.rows(0), "");
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("Resistors_K_5P.plist"), std::string::npos) << logLines[0];
+}
+
+using PickerOnScreenTest = PanelScreenTest;
+
+TEST_F(PickerOnScreenTest, R2OpensOnItsModelAndItsDoneLeavesTheSlotsOfR1Alone)
+{
+    screen.r1Pressed(nullptr);
+    ASSERT_NE(screen.resistorPickerController, nullptr);
+    auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
+    EXPECT_EQ(picker.resistorID->text(), "R1");
+    picker.picker->userSelectRow(3, 0);
+    tap("done");
+    EXPECT_EQ(screen.r1_value->text(), "4.3K 5%") << ".3 is the closer to the .0 shown before";
+    advance(0.25);
+
+    screen.r2Model->setValue(18800);
+    screen.r2Pressed(nullptr);
+    auto& second = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
+    EXPECT_EQ(second.resistorID->text(), "R2");
+    EXPECT_EQ(second.picker->titleForRow(second.picker->selectedRowInComponent(0), 0), "18");
+    second.picker->userSelectRow(0, 3);
+    tap("done");
+    EXPECT_EQ(screen.r2_value->text(), "18.0K 1%");
+    EXPECT_EQ(screen.integerIndex, (std::array<int32_t, 2>{3, 17}));
+    EXPECT_EQ(screen.fractionIndex, (std::array<int32_t, 2>{0, 0}));
+    EXPECT_EQ(screen.magnitudeIndex, (std::array<int32_t, 2>{1, 1}));
+    EXPECT_EQ(screen.toleranceIndex, (std::array<int32_t, 2>{1, 0}));
+}

@@ -1,0 +1,28 @@
+/// \file System sounds: short sound files played without waiting, on SDL2_mixer.
+///
+/// A machine without an audio device, or a sound file that cannot be read, leaves the sounds
+/// silent: every operation still returns normally, and each such fault is logged once (the
+/// missing device once for the process, each unreadable file once).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace audio {
+
+/// Names a sound; 0 names none and plays nothing.
+using SystemSoundID = uint32_t;
+
+enum class SoundStatus { Ok, NoAudioDevice, UnreadableFile };
+
+/// Makes a sound from the sound file at `path` (AIFF or WAVE) and writes its identifier to
+/// `outSystemSoundID`, or 0 when none could be made. The first call opens the audio device.
+SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoundID* outSystemSoundID);
+
+/// Starts the sound and returns at once; it plays on the audio device's own thread.
+void AudioServicesPlaySystemSound(SystemSoundID sound);
+
+/// Stops the sound if it is playing and lets it go.
+void AudioServicesDisposeSystemSoundID(SystemSoundID sound);
+
+} // namespace audio

@@ -1,0 +1,144 @@
+/// \file System sounds without a device, on a silent device, and on this machine as it is.
+#include "audio/SystemSound.h"
+#include "foundation/Bundle.h"
+#include "foundation/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace audio;
+
+namespace {
+
+// Each case runs in a process of its own (the audio device is opened once per process), with
+// SDL_AUDIODRIVER as given. The process keeps its log lines and what reached standard error,
+// and exits with the number of failed checks, which it describes on standard error.
+class Scenario {
+public:
+    explicit Scenario(const char* audioDriver)
+    {
+        if (audioDriver)
+            setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        foundation::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        std::fflush(stderr);
+        savedStderr_ = dup(2);
+        std::FILE* capture = std::tmpfile();
+        captureFd_ = dup(fileno(capture));
+        dup2(captureFd_, 2);
+        std::fclose(capture);
+    }
+
+    void check(bool ok, const std::string& what)
+    {
+        if (!ok)
+            failures_.push_back(what);
+    }
+
+    [[noreturn]] void finish()
+    {
+        std::fflush(stderr);
+        dup2(savedStderr_, 2);
+        lseek(captureFd_, 0, SEEK_SET);
+        std::string written;
+        char buffer[4096];
+        for (ssize_t n; (n = read(captureFd_, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, size_t(n));
+        check(written.empty(), "nothing reaches standard error but the log, yet it got: " + written);
+        for (auto& failure : failures_)
+            std::fprintf(stderr, "FAILED: %s\n", failure.c_str());
+        for (auto& line : logLines)
+            std::fprintf(stderr, "log: %s\n", line.c_str());
+        std::_Exit(static_cast<int>(failures_.size()));
+    }
+
+    std::vector<std::string> logLines;
+
+private:
+    int savedStderr_;
+    int captureFd_;
+    std::vector<std::string> failures_;
+};
+
+std::string packagedClick() { return foundation::Bundle::mainBundle().pathForResource("button_down", "aiff").value_or(""); }
+
+void withoutAnAudioDevice()
+{
+    Scenario s("no-such-driver");
+    for (int showing = 0; showing < 3; ++showing) {
+        SystemSoundID sound = 7;
+        s.check(AudioServicesCreateSystemSoundID(packagedClick(), &sound) == SoundStatus::NoAudioDevice, "no device");
+        s.check(sound == 0, "no sound is made");
+        AudioServicesPlaySystemSound(sound);
+        AudioServicesDisposeSystemSoundID(sound);
+    }
+    s.check(s.logLines.size() == 1, "one log line for the whole process");
+    s.check(!s.logLines.empty() && s.logLines[0].find("system sounds are off") != std::string::npos, "says so");
+    s.finish();
+}
+
+void onASilentDevice()
+{
+    Scenario s("dummy");
+    SystemSoundID click = 0;
+    s.check(AudioServicesCreateSystemSoundID(packagedClick(), &click) == SoundStatus::Ok, "the packaged click loads");
+    s.check(click != 0, "and has an identifier");
+    for (int press = 0; press < 50; ++press) // more presses than the mixer has channels
+        AudioServicesPlaySystemSound(click);
+    AudioServicesDisposeSystemSoundID(click);
+    AudioServicesPlaySystemSound(click); // gone: plays nothing
+
+    for (int showing = 0; showing < 2; ++showing) {
+        SystemSoundID missing = 7;
+        s.check(AudioServicesCreateSystemSoundID("no/such/click.aiff", &missing) == SoundStatus::UnreadableFile,
+                "a missing file is reported");
+        s.check(missing == 0, "and makes no sound");
+        AudioServicesPlaySystemSound(missing);
+    }
+    s.check(s.logLines.size() == 1, "one log line for the missing file");
+    s.check(!s.logLines.empty() && s.logLines[0].find("no/such/click.aiff") != std::string::npos, "naming it");
+    s.finish();
+}
+
+void onThisMachineAsItIs()
+{
+    Scenario s(nullptr);
+    SystemSoundID click = 0;
+    SoundStatus status = AudioServicesCreateSystemSoundID(packagedClick(), &click);
+    s.check(status == SoundStatus::Ok || status == SoundStatus::NoAudioDevice, "plays or stays silent");
+    s.check((status == SoundStatus::Ok) == (click != 0), "an identifier exactly when a sound was made");
+    AudioServicesPlaySystemSound(click);
+    AudioServicesDisposeSystemSoundID(click);
+    s.check(s.logLines.size() <= 1, "one log line at most");
+    s.finish();
+}
+
+} // namespace
+
+class SystemSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(SystemSoundTest, WithoutAnAudioDeviceEverySoundIsSilentAndOneLineSaysSo)
+{
+    EXPECT_EXIT(withoutAnAudioDevice(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SystemSoundTest, OnADeviceThePackagedClickPlaysAndAMissingFileIsReportedOnce)
+{
+    EXPECT_EXIT(onASilentDevice(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SystemSoundTest, OnThisMachineTheClickPlaysOrStaysSilentWithAtMostOneLine)
+{
+    EXPECT_EXIT(onThisMachineAsItIs(), ::testing::ExitedWithCode(0), "");
+}

@@ -1,0 +1,75 @@
+/// \file A picker: wheels (components) of rows given by a data source, titled by a delegate.
+#pragma once
+
+#include "ui/View.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class PickerView;
+
+/// Says how many wheels a picker has and how many rows each holds.
+class PickerViewDataSource {
+public:
+    virtual ~PickerViewDataSource() = default;
+    virtual long numberOfComponentsInPickerView(PickerView& pickerView) = 0;
+    virtual long pickerViewNumberOfRowsInComponent(PickerView& pickerView, long component) = 0;
+};
+
+/// Titles the rows, and hears when the user turns a wheel.
+class PickerViewDelegate {
+public:
+    virtual ~PickerViewDelegate() = default;
+    virtual std::string pickerViewTitleForRow(PickerView& pickerView, long row, long component) = 0;
+    /// The user turned `component` to `row`. Never sent for selections made with `selectRow`.
+    virtual void pickerViewDidSelectRow(PickerView& pickerView, long row, long component) = 0;
+};
+
+class PickerView : public View {
+public:
+    using View::View;
+
+    /// Neither is owned; both are asked only when the picker needs to know.
+    void setDataSource(PickerViewDataSource* dataSource) { dataSource_ = dataSource; }
+    PickerViewDataSource* dataSource() const { return dataSource_; }
+    void setDelegate(PickerViewDelegate* delegate) { delegate_ = delegate; }
+    PickerViewDelegate* delegate() const { return delegate_; }
+
+    long numberOfComponents();
+    /// 0 for a component the picker does not have.
+    long numberOfRowsInComponent(long component);
+    /// The delegate's title; empty without a delegate or for a row the wheel does not have.
+    std::string titleForRow(long row, long component);
+
+    /// Asks the data source again for the wheels and their rows.
+    void reloadAllComponents();
+    /// Asks the data source again for the rows of `component`; the selection stays on its row
+    /// when that row is still there, else moves to the last row.
+    void reloadComponent(long component);
+    /// Selects `row` (kept within the wheel's rows) without telling the delegate. The wheel is
+    /// drawn on its new row at once; `animated` is accepted for the platform's shape.
+    void selectRow(long row, long component, bool animated);
+    /// The selected row of `component`; -1 when the wheel has no rows or there is no such wheel.
+    long selectedRowInComponent(long component);
+
+    /// The user turns `component` to `row`, as the window's touches or the driver do: the row is
+    /// selected and the delegate told. A wheel without rows cannot be turned.
+    void userSelectRow(long row, long component);
+
+private:
+    struct Wheel {
+        long rows = 0;
+        long selected = -1;
+    };
+    void loadIfNeeded();
+    Wheel* wheel(long component);
+
+    PickerViewDataSource* dataSource_ = nullptr;
+    PickerViewDelegate* delegate_ = nullptr;
+    std::vector<Wheel> wheels_;
+    bool loaded_ = false;
+};
+
+} // namespace ui

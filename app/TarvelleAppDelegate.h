@@ -21,5 +21,5 @@ public:
     std::shared_ptr<MainViewController> viewController;
 };
 
-/// Makes the application's classes known by name: its delegate and the views its layouts use.
+/// Makes the application's delegate class known by name (the views of its layouts make themselves known).
 void registerApplicationClasses();

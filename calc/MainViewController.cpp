@@ -20,13 +20,15 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
     outlet("resistorInstructions", resistorInstructions, "Label");
     outlet("currentLabel", currentLabel, "Label");
     outlet("powerLabel", powerLabel, "Label");
+    // The GL view cannot be had on a machine without a GL context; the figures work without it.
+    outlet("glView", glView, "GLView", Connection::Optional);
     action("VinPressed:", [this](Control* sender) { VinPressed(sender); });
     action("VoutPressed:", [this](Control* sender) { VoutPressed(sender); });
     action("r1Pressed:", [this](Control* sender) { r1Pressed(sender); });
     action("r2Pressed:", [this](Control* sender) { r2Pressed(sender); });
 }
 
-MainViewController::~MainViewController() = default;
+MainViewController::~MainViewController() { destroyScene(); }
 
 void MainViewController::viewDidLoad()
 {

@@ -2,6 +2,7 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
+#include "app/GLView.h"
 #include "panels/PanelDelegates.h"
 #include "panels/SharedData.h"
 #include "ui/Label.h"
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 
-class GLView;
 class ResistorModel;
 
 /// Which quantity `solve` computes. 4 is not used; the solver computes nothing for it.
@@ -24,6 +24,7 @@ enum SolveFor : int32_t {
 };
 
 class MainViewController : public ui::ViewController,
+                           public GLViewDelegate,
                            public KeypadControllerDelegate,
                            public ResistorPickerControllerDelegate,
                            public SolveControllerDelegate {
@@ -55,9 +56,12 @@ public:
     virtual void showResistorPicker();
     virtual void showSolveKeypad();
 
-    // The scene side: the spin mode of the two resistors.
+    // The scene side: the spin mode, the camera and light, and one frame of both resistors.
     void Set_Spin_Resistors(int spin);
     int Get_Spin_Resistors() const;
+    void setupView(GLView* view) override;
+    void setPerspectiveView();
+    void drawView(GLView* view) override;
 
     // Per-resistor row slots, element 0 for R1 and 1 for R2, written by the picker.
     std::array<int32_t, 2> integerIndex{};
@@ -90,16 +94,20 @@ public:
     ui::Label* currentLabel = nullptr;
     ui::Label* powerLabel = nullptr;
 
-    // The two resistors of the scene, owned by this screen.
+    // The scene, owned by this screen: the two resistors, the spin and the camera's viewport.
     std::unique_ptr<ResistorModel> r1Model;
     std::unique_ptr<ResistorModel> r2Model;
+    bool spinResistors = false;
+    float spinAngle = 0;      // degrees, not wrapped
+    double lastFrameTime = 0; // clock reading at the previous frame; 0 before the first
+    ui::Rect viewportRect;    // the GL view's bounds in points
+    double viewportScale = 1; // pixels per point of the GL view's layer
 
 private:
     void createScene();
     void startFrames();
     void drawSceneNow();
+    void destroyScene();
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);
     void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);
-
-    bool spinResistors = false;
 };

@@ -1,7 +1,21 @@
-/// \file The main screen's scene side: the two resistors and the spin mode.
+/// \file The main screen's scene side: the two resistors, the camera and light, the frame step and the spin.
 #include "calc/MainViewController.h"
 
+#include "foundation/Clock.h"
+#include "foundation/Log.h"
 #include "scene/ResistorModel.h"
+
+#include <GLES/gl.h>
+
+namespace {
+
+// tan 7.3333°: a horizontal field of view of 14.667°, whatever the view's shape.
+constexpr float size = 0.1286943256855011f;
+constexpr float nearPlane = 1, farPlane = 6000;
+constexpr double spinDegreesPerSecond = 50;
+constexpr float spinFramesPerSecond = 30, stillFramesPerSecond = 2;
+
+} // namespace
 
 void MainViewController::createScene()
 {
@@ -10,10 +24,92 @@ void MainViewController::createScene()
     spinResistors = false;
 }
 
-void MainViewController::startFrames() {}
+void MainViewController::startFrames()
+{
+    if (!glView)
+        return;
+    glView->setDelegate(this);
+    glView->setAnimationInterval(1.0 / 30.0);
+    glView->startAnimation();
+}
 
-void MainViewController::drawSceneNow() {}
+void MainViewController::drawSceneNow()
+{
+    if (glView)
+        glView->drawView();
+}
 
-void MainViewController::Set_Spin_Resistors(int spin) { spinResistors = spin != 0; }
+// The view may outlive this screen in someone else's hands: no later frame may reach the models.
+void MainViewController::destroyScene()
+{
+    if (glView) {
+        glView->stopAnimation();
+        glView->setDelegate(nullptr);
+    }
+    r1Model.reset();
+    r2Model.reset();
+}
+
+void MainViewController::Set_Spin_Resistors(int spin)
+{
+    spinResistors = spin != 0;
+    if (!glView)
+        return;
+    glView->setAnimationSpeed(spinResistors ? spinFramesPerSecond : stillFramesPerSecond);
+    EAGLContext::setCurrentContext(glView->context());
+    glClearColor(0, 0, 0, spinResistors ? 0.9f : 0.0f);
+}
 
 int MainViewController::Get_Spin_Resistors() const { return spinResistors ? 1 : 0; }
+
+void MainViewController::setupView(GLView* view)
+{
+    viewportRect = view->bounds();
+    viewportRect.y = view->bounds().height - viewportRect.height;
+    viewportScale = view->layer().contentsScale();
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHT0);
+    const GLfloat ambient[] = {0.2f, 0.2f, 0.2f, 1}, diffuse[] = {0.9f, 0.9f, 0.9f, 1}, specular[] = {1, 1, 1, 1};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 90);
+    setPerspectiveView();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_COLOR_MATERIAL);
+}
+
+void MainViewController::setPerspectiveView()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    foundation::log("Size: %f, boundsWidth: %f, boundsHeight: %f", double(size), viewportRect.width,
+                    viewportRect.height);
+    const double aspect = viewportRect.width / viewportRect.height;
+    glFrustumf(-size, size, float(-size / aspect), float(size / aspect), nearPlane, farPlane);
+    // The bounds are in points; GL counts the layer's pixels.
+    glViewport(GLint(viewportRect.x * viewportScale), GLint(viewportRect.y * viewportScale),
+               GLsizei(viewportRect.width * viewportScale), GLsizei(viewportRect.height * viewportScale));
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void MainViewController::drawView(GLView*)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    r1Model->draw();
+    r2Model->draw();
+
+    // The spin follows clock time, so a late or an extra frame does not change its speed.
+    if (lastFrameTime != 0) {
+        const double now = foundation::clock().now();
+        spinAngle = spinResistors ? float(double(spinAngle) + spinDegreesPerSecond * (now - lastFrameTime)) : 0.0f;
+    }
+    lastFrameTime = foundation::clock().now();
+    const float a = spinAngle;
+    r1Model->setRotation(0, a, 2 * a);
+    r2Model->setRotation(a, a / 2, a / 3);
+}

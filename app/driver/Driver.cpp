@@ -6,15 +6,19 @@
 #include "calc/MainViewController.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
+#include "scene/ResistorModel.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
 #include "ui/Window.h"
 
+#include <cairo.h>
+
 #include <charconv>
-#include <set>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,12 @@ std::string oneWord(const std::string& arguments, const char* what)
     if (!rest.empty())
         throw Driver::Error("unexpected text after " + word + ": \"" + rest + "\"");
     return word;
+}
+
+void noArguments(const std::string& arguments)
+{
+    if (!arguments.empty())
+        throw Driver::Error("takes no arguments");
 }
 
 double seconds(const std::string& text)
@@ -60,6 +70,40 @@ bool isPanel(const ui::View& view)
 {
     static const std::set<std::string> panels = {"KeypadController", "ResistorPickerController", "SolveController"};
     return panels.contains(view.name());
+}
+
+const ResistorModel& modelNamed(const MainViewController& screen, const std::string& name)
+{
+    const ResistorModel* model = name == "r1Model" ? screen.r1Model.get() : name == "r2Model" ? screen.r2Model.get() : nullptr;
+    if (!model)
+        throw Driver::Error("no model named \"" + name + "\" (r1Model or r2Model)");
+    return *model;
+}
+
+std::string rgb(const ResistorModel::Colour& colour)
+{
+    return foundation::format("%d,%d,%d", colour[0], colour[1], colour[2]);
+}
+
+GLView& glViewOf(const MainViewController& screen)
+{
+    if (!screen.glView)
+        throw Driver::Error("the main screen has no GL view (no GL context could be had)");
+    return *screen.glView;
+}
+
+// The layer's image is already Cairo's ARGB32, premultiplied, rows from the top.
+void writeFramePng(const CAEAGLLayer& layer, const std::string& path)
+{
+    if (layer.image().empty())
+        throw Driver::Error("the GL view's last frame has no pixels (the view has no size)");
+    std::vector<unsigned char> pixels = layer.image();
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, layer.imageWidth(),
+                                                                   layer.imageHeight(), layer.imageWidth() * 4);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw Driver::Error("cannot write \"" + path + "\": " + cairo_status_to_string(status));
 }
 
 bool isShown(const ui::View& view)
@@ -108,8 +152,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         (mainScreen().*operation->second)();
     };
     words_["state"] = [this](const std::string& arguments) {
-        if (!arguments.empty())
-            throw Error("takes no arguments");
+        noArguments(arguments);
         answers_ << mainScreen().solvingFor << ' ' << mainScreen().showSolveController << '\n';
     };
     words_["key"] = [this](const std::string& arguments) {
@@ -131,6 +174,34 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         window().layoutIfNeeded();
         if (std::string problem = backend::writePng(window(), 2, path, &wheels_); !problem.empty())
             throw Error(problem);
+    };
+    words_["bands"] = [this](const std::string& arguments) {
+        const ResistorModel& model = modelNamed(mainScreen(), oneWord(arguments, "a model name"));
+        answers_ << rgb(model.bodyColour());
+        for (int band = 1; band <= 5; ++band)
+            answers_ << ' ' << rgb(model.bandColour(band));
+        answers_ << '\n';
+    };
+    words_["value"] = [this](const std::string& arguments) {
+        const ResistorModel& model = modelNamed(mainScreen(), oneWord(arguments, "a model name"));
+        answers_ << foundation::format("%g %g", double(model.value()), double(model.tolerance())) << '\n';
+    };
+    words_["spin"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        answers_ << mainScreen().Get_Spin_Resistors() << '\n';
+    };
+    words_["interval"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        const auto timer = glViewOf(mainScreen()).animationTimer();
+        if (!timer)
+            throw Error("the GL view's frame timer is stopped");
+        answers_ << foundation::format("%g", timer->timeInterval()) << '\n';
+    };
+    words_["frame"] = [this](const std::string& path) {
+        if (path.empty())
+            throw Error("expects the name of a PNG file");
+        window().layoutIfNeeded(); // the first layout pass draws the first frame
+        writeFramePng(glViewOf(mainScreen()).layer(), path);
     };
     words_["wheel"] = [this](const std::string& arguments) {
         auto [componentText, rowText] = firstWord(arguments);

@@ -2,30 +2,35 @@
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 struct Outcome {
     std::string answers;
-    std::string errors;
+    std::string errors; // the driver's own lines on standard error
+    std::vector<std::string> log; // the program's log lines, which share standard error
     int status;
 };
 
-// Runs the real driver program on `script`, as an outside check would.
-Outcome drive(const std::string& script)
+// Runs the real driver program on `script`, as an outside check would, with `environment`
+// (assignments of the shell's form) put before the command.
+Outcome drive(const std::string& script, const std::string& environment = "")
 {
     auto dir = std::filesystem::temp_directory_path() /
                ("driver-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "script") << script;
-    std::string command = std::string(DRIVER_PATH) + " " + (dir / "script").string() + " 2>" + (dir / "errors").string();
+    std::string command = environment + " " + std::string(DRIVER_PATH) + " " + (dir / "script").string() + " 2>" +
+                          (dir / "errors").string();
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
@@ -33,9 +38,13 @@ Outcome drive(const std::string& script)
         outcome.answers.append(buffer.data(), n);
     int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream errors;
-    errors << std::ifstream(dir / "errors").rdbuf();
-    outcome.errors = errors.str();
+    std::ifstream errors(dir / "errors");
+    for (std::string line; std::getline(errors, line);) {
+        if (line.starts_with("divider: "))
+            outcome.log.push_back(line.substr(9));
+        else
+            outcome.errors += line + "\n";
+    }
     std::filesystem::remove_all(dir);
     return outcome;
 }
@@ -97,6 +106,99 @@ TEST(Driver, NamesTheLineOfEveryMistakeAndExitsNonZero)
     EXPECT_NE(outcome.errors.find("line 4: tap: \"vInHi\" is neither a control nor inside one"), std::string::npos);
     EXPECT_NE(outcome.errors.find("line 5: call: unknown operation \"explode\""), std::string::npos);
     EXPECT_NE(outcome.errors.find("line 6: advance: expects a number of seconds, not \"soon\""), std::string::npos);
+}
+
+TEST(Driver, ReportsTheModelsTheSpinAndTheFrameTimer)
+{
+    auto outcome = drive(R"(bands r1Model
+value r1Model
+spin
+interval
+set vInLabel Vin: 10V
+set r1_value 4.7K 5%
+set r2_value 47.5 1%
+call keypadDone
+bands r1Model
+bands r2Model
+value r2Model
+spin
+interval
+set vInLabel Vin: 2354V
+call keypadDone
+spin
+interval
+)");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.status, 0);
+    // A new model shows 1 kΩ at 5 %; the picker's tolerance row, not the text, makes R2 a 5 % part.
+    EXPECT_EQ(outcome.answers, "255,204,153 81,45,12 0,0,0 254,0,0 182,143,8 255,204,153\n"
+                               "1000 5\n0\n0.0333333\n"
+                               "255,204,153 255,255,0 114,5,222 254,0,0 182,143,8 255,204,153\n"
+                               "255,204,153 255,255,0 114,5,222 0,0,0 182,143,8 255,204,153\n"
+                               "47.5 5\n0\n0.5\n1\n0.0333333\n");
+    EXPECT_EQ(outcome.log, std::vector<std::string>{"Size: 0.128694, boundsWidth: 312.000000, boundsHeight: 426.000000"});
+}
+
+TEST(Driver, FrameWritesTheLastPresentedImageAsPng)
+{
+    const auto png = std::filesystem::temp_directory_path() / "driver-test-frame.png";
+    std::filesystem::remove(png);
+    auto outcome = drive("set vInLabel Vin: 10V\nset r1_value 4.7K 5%\nset r2_value 4.7K 5%\ncall keypadDone\nframe " +
+                         png.string() + "\n");
+    EXPECT_EQ(outcome.errors, "");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    // The layout's GL view is 312 × 426 points, drawn at 2 pixels a point.
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    EXPECT_EQ(width, 624);
+    EXPECT_EQ(height, 852);
+    const auto alpha = [&](int x, int y) {
+        const unsigned char* row = cairo_image_surface_get_data(image) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(image);
+        return row[x * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0, 0), 0);
+    int opaque = 0;
+    for (int y = 0; y < height; ++y)
+        opaque += alpha(width / 2, y) == 255;
+    EXPECT_GT(opaque, height / 2) << "the middle column crosses both resistors";
+    cairo_surface_destroy(image);
+    std::filesystem::remove(png);
+}
+
+TEST(Driver, NamesWhatIsWrongWithTheSceneWords)
+{
+    auto outcome = drive("bands r3Model\nvalue\nspin now\ninterval 2\nframe\nframe /nonexistent/folder/f.png\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.answers, "");
+    for (const char* expected : {"line 1: bands: no model named \"r3Model\" (r1Model or r2Model)",
+                                 "line 2: value: expects a model name", "line 3: spin: takes no arguments",
+                                 "line 4: interval: takes no arguments", "line 5: frame: expects the name of a PNG file",
+                                 "line 6: frame: cannot write \"/nonexistent/folder/f.png\""})
+        EXPECT_NE(outcome.errors.find(expected), std::string::npos) << expected << "\n" << outcome.errors;
+}
+
+// glvnd finds no EGL vendor through an empty vendor list, as on a machine without Mesa.
+TEST(Driver, WithoutAGLContextTheFiguresWorkAndOneLogLineSaysWhy)
+{
+    auto outcome = drive(R"(set vInLabel Vin: 2354V
+set r1_value 1K 5%
+set r2_value 1K 5%
+call keypadDone
+advance 1
+text vOutLabel
+spin
+bands r1Model
+interval
+frame nowhere.png
+)",
+                         "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent");
+    if (!outcome.log.empty() && outcome.log[0].starts_with("Size:"))
+        GTEST_SKIP() << "this EGL still gives a context without vendors";
+    EXPECT_EQ(outcome.answers, "Vout: 1177.000V\n1\n255,204,153 81,45,12 0,0,0 254,0,0 182,143,8 255,204,153\n");
+    ASSERT_EQ(outcome.log.size(), 1u);
+    EXPECT_NE(outcome.log[0].find("no OpenGL ES 1 context"), std::string::npos) << outcome.log[0];
+    EXPECT_NE(outcome.errors.find("line 9: interval: the main screen has no GL view"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("line 10: frame: the main screen has no GL view"), std::string::npos) << outcome.errors;
 }
 
 TEST(Launch, AMalformedLayoutStopsWithOneMessageAndAFailingStatus)

@@ -112,12 +112,15 @@ std::unique_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api)
     // context is restored afterwards.
     std::string why;
     bool readsBGRA = false;
+    GLenum depthFormat = GL_DEPTH_COMPONENT16_OES;
     if (eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
         for (const char* required : {"GL_OES_framebuffer_object", "GL_OES_rgb8_rgba8"})
             if (!hasExtension(extensions, required))
                 why = std::string("Mesa's OpenGL ES 1 lacks ") + required;
         readsBGRA = hasExtension(extensions, "GL_EXT_read_format_bgra");
+        if (hasExtension(extensions, "GL_OES_depth24"))
+            depthFormat = GL_DEPTH_COMPONENT24_OES;
     } else {
         why = foundation::format("the new context cannot be made current (EGL error 0x%x)", unsigned(eglGetError()));
     }
@@ -128,10 +131,13 @@ std::unique_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api)
         log("EAGLContext: no OpenGL ES 1 context: %s", why.c_str());
         return nullptr;
     }
-    return std::unique_ptr<EAGLContext>(new EAGLContext(context, readsBGRA));
+    return std::unique_ptr<EAGLContext>(new EAGLContext(context, readsBGRA, depthFormat));
 }
 
-EAGLContext::EAGLContext(void* eglContext, bool readsBGRA) : eglContext_(eglContext), readsBGRA_(readsBGRA) {}
+EAGLContext::EAGLContext(void* eglContext, bool readsBGRA, GLenum depthFormat)
+    : eglContext_(eglContext), readsBGRA_(readsBGRA), depthFormat_(depthFormat)
+{
+}
 
 EAGLContext::~EAGLContext()
 {

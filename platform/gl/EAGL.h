@@ -72,17 +72,38 @@ public:
     /// counts a present there. The context must be current; the bound framebuffer is unchanged.
     bool presentRenderbuffer(GLenum target);
 
+    /// The deepest depth renderbuffer format the context offers: GL_DEPTH_COMPONENT24_OES where
+    /// GL_OES_depth24 is there, else GL_DEPTH_COMPONENT16_OES. Sixteen bits are too coarse for
+    /// a scene 2895 units away under a near plane of 1: a depth step spans about 128 units,
+    /// more than a resistor is thick, and back faces show through the front ones.
+    GLenum depthFormat() const { return depthFormat_; }
+
 private:
     struct Drawable {
         std::weak_ptr<CAEAGLLayer> layer;
         GLsizei width, height;
     };
 
-    explicit EAGLContext(void* eglContext, bool readsBGRA);
+    EAGLContext(void* eglContext, bool readsBGRA, GLenum depthFormat);
     bool isCurrentFor(const char* operation) const;
 
     void* eglContext_;
     bool readsBGRA_;
+    GLenum depthFormat_;
     std::map<GLuint, Drawable> drawables_; // by renderbuffer name
     GLuint readFramebuffer_ = 0;
 };
+
+namespace gl {
+
+/// A view whose pixels are the image of a CAEAGLLayer: the compositor draws that image, with its
+/// alpha, over whatever lies behind the view.
+class LayerHost {
+public:
+    virtual const CAEAGLLayer& layer() const = 0;
+
+protected:
+    ~LayerHost() = default;
+};
+
+} // namespace gl

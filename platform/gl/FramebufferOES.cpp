@@ -14,7 +14,8 @@
     X(PFNGLRENDERBUFFERSTORAGEOESPROC, glRenderbufferStorageOES)                               \
     X(PFNGLGETRENDERBUFFERPARAMETERIVOESPROC, glGetRenderbufferParameterivOES)                 \
     X(PFNGLFRAMEBUFFERRENDERBUFFEROESPROC, glFramebufferRenderbufferOES)                       \
-    X(PFNGLCHECKFRAMEBUFFERSTATUSOESPROC, glCheckFramebufferStatusOES)
+    X(PFNGLCHECKFRAMEBUFFERSTATUSOESPROC, glCheckFramebufferStatusOES)                         \
+    X(PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVOESPROC, glGetFramebufferAttachmentParameterivOES)
 
 namespace {
 
@@ -104,4 +105,9 @@ void glFramebufferRenderbufferOES(GLenum target, GLenum attachment, GLenum rende
 GLenum glCheckFramebufferStatusOES(GLenum target)
 {
     return forward<&Functions::glCheckFramebufferStatusOES>(target);
+}
+
+void glGetFramebufferAttachmentParameterivOES(GLenum target, GLenum attachment, GLenum pname, GLint* params)
+{
+    forward<&Functions::glGetFramebufferAttachmentParameterivOES>(target, attachment, pname, params);
 }

@@ -18,6 +18,7 @@ void glGetRenderbufferParameterivOES(GLenum target, GLenum pname, GLint* params)
 void glFramebufferRenderbufferOES(GLenum target, GLenum attachment, GLenum renderbuffertarget,
                                   GLuint renderbuffer);
 GLenum glCheckFramebufferStatusOES(GLenum target);
+void glGetFramebufferAttachmentParameterivOES(GLenum target, GLenum attachment, GLenum pname, GLint* params);
 
 namespace gl {
 

@@ -50,7 +50,7 @@ void GLTestFrame::createFramebuffer()
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &height);
     glGenRenderbuffersOES(1, &depth_);
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, depth_);
-    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_DEPTH_COMPONENT16_OES, width, height);
+    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, context_->depthFormat(), width, height);
     glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, depth_);
     status_ = glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES);
     glViewport(0, 0, width, height);

@@ -9,7 +9,7 @@
 #include <string>
 
 /// A current context and a framebuffer whose colour renderbuffer takes its storage from a layer
-/// and whose depth renderbuffer is 16 bits deep; the framebuffer is left bound.
+/// and whose depth renderbuffer is the deepest the context offers; the framebuffer is left bound.
 class GLTestFrame {
 public:
     /// The frame for a layer of `width` × `height` points at `scale`, or none when no context

@@ -1,0 +1,123 @@
+/// \file The GL view: its context, framebuffer, frame timer and frames.
+#include "app/GLView.h"
+
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "gl/FramebufferOES.h"
+#include "ui/LayoutLoader.h"
+#include "ui/Window.h"
+
+namespace {
+// Every program that links the view can load the layouts that hold one, tests included.
+const bool registered = (ui::registerLayoutClass("GLView", GLView::initWithCoder), true);
+} // namespace
+
+std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
+{
+    auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
+    if (!context || !EAGLContext::setCurrentContext(context.get()))
+        return nullptr;
+    std::shared_ptr<GLView> view(new GLView(std::move(context)));
+    view->setAnimationInterval(0.5);
+    return view;
+}
+
+GLView::GLView(std::unique_ptr<EAGLContext> context) : context_(std::move(context)) {}
+
+GLView::~GLView()
+{
+    stopAnimation();
+    if (EAGLContext::currentContext() == context_.get())
+        EAGLContext::setCurrentContext(nullptr);
+}
+
+void GLView::layoutSubviews()
+{
+    EAGLContext::setCurrentContext(context_.get());
+    layer_->setBounds(bounds().width, bounds().height);
+    layer_->setContentsScale(ui::Screen::mainScreen().scale());
+    destroyFramebuffer();
+    createFramebuffer();
+    drawView();
+}
+
+bool GLView::createFramebuffer()
+{
+    glGenFramebuffersOES(1, &viewFramebuffer);
+    glGenRenderbuffersOES(1, &viewRenderbuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, viewFramebuffer);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, viewRenderbuffer);
+    context_->renderbufferStorage(GL_RENDERBUFFER_OES, layer_);
+    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, viewRenderbuffer);
+    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &backingWidth);
+    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &backingHeight);
+
+    glGenRenderbuffersOES(1, &depthRenderbuffer);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, depthRenderbuffer);
+    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, context_->depthFormat(), backingWidth, backingHeight);
+    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, depthRenderbuffer);
+
+    if (glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES) {
+        foundation::log("failed to make complete framebuffer object %x", glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES));
+        return false;
+    }
+    if (delegate_)
+        delegate_->setupView(this);
+    return true;
+}
+
+void GLView::destroyFramebuffer()
+{
+    glDeleteFramebuffersOES(1, &viewFramebuffer);
+    viewFramebuffer = 0;
+    glDeleteRenderbuffersOES(1, &viewRenderbuffer);
+    viewRenderbuffer = 0;
+    if (depthRenderbuffer) {
+        glDeleteRenderbuffersOES(1, &depthRenderbuffer);
+        depthRenderbuffer = 0;
+    }
+}
+
+void GLView::drawView()
+{
+    // Before the first layout pass there is nothing to draw into, and nothing to show.
+    if (!viewFramebuffer)
+        return;
+    // Only one context is current at a time; another view's may be, when tests hold several screens.
+    if (EAGLContext::currentContext() != context_.get())
+        EAGLContext::setCurrentContext(context_.get());
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, viewFramebuffer);
+    if (delegate_)
+        delegate_->drawView(this);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, viewRenderbuffer);
+    context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
+    setNeedsDisplay();
+}
+
+void GLView::setAnimationSpeed(float speed) { setAnimationInterval(1.0 / double(speed)); }
+
+void GLView::startAnimation()
+{
+    stopAnimation();
+    animationTimer_ = foundation::RunLoop::main().scheduleTimer(animationInterval_, true, [this] { drawView(); });
+}
+
+void GLView::stopAnimation()
+{
+    if (auto timer = animationTimer_.lock())
+        timer->invalidate();
+    animationTimer_.reset();
+}
+
+void GLView::setAnimationInterval(double seconds)
+{
+    animationInterval_ = seconds;
+    stopAnimation();
+    startAnimation();
+}
+
+std::shared_ptr<foundation::Timer> GLView::animationTimer() const
+{
+    auto timer = animationTimer_.lock();
+    return timer && timer->isValid() ? timer : nullptr;
+}

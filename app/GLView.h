@@ -1,0 +1,84 @@
+/// \file The view the 3-D scene is drawn on: a GL context, its framebuffer and a frame timer.
+#pragma once
+
+#include "gl/EAGL.h"
+#include "ui/View.h"
+
+#include <memory>
+
+namespace foundation {
+class Timer;
+}
+namespace ui {
+class LayoutEntry;
+}
+
+class GLView;
+
+/// What the view asks of whoever draws on it.
+class GLViewDelegate {
+public:
+    virtual ~GLViewDelegate() = default;
+    /// Draws the whole frame; the view's framebuffer is bound.
+    virtual void drawView(GLView* view) = 0;
+    /// The view has made a complete framebuffer: set viewport, projection and fixed state.
+    virtual void setupView(GLView* view) = 0;
+};
+
+/// Hosts one OpenGL ES 1.1 context whose colour renderbuffer takes its storage from the view's
+/// layer. Every layout pass remakes the framebuffer for the view's size; every frame binds it,
+/// lets the delegate draw and presents. The view knows nothing of what is drawn, and takes no
+/// touches: they go to the views below it.
+class GLView : public ui::View, public gl::LayerHost {
+public:
+    using layerClass = CAEAGLLayer;
+
+    /// The view for a layout entry, or nullptr when no GL context can be had (the context said
+    /// why in one log line). Its frame timer runs at two frames a second from here on. Layouts
+    /// know it as the class "GLView" wherever it is linked in.
+    static std::shared_ptr<ui::View> initWithCoder(ui::LayoutEntry& coder);
+    /// Stops the frame timer and releases the context.
+    ~GLView() override;
+
+    /// Draws and presents one frame, and tells the display the view has changed. Does nothing
+    /// before the first layout pass has made a framebuffer.
+    void drawView();
+    /// Remakes the framebuffer for the view's present size and draws a frame.
+    void layoutSubviews() override;
+    /// Makes the framebuffer with its colour and depth renderbuffers; true when it is complete,
+    /// and then the delegate has had setupView.
+    bool createFramebuffer();
+    void destroyFramebuffer();
+
+    /// Frames a second: the interval becomes 1 / speed.
+    void setAnimationSpeed(float speed);
+    /// Starts the repeating frame timer at the present interval, stopping a running one first.
+    void startAnimation();
+    void stopAnimation();
+    double animationInterval() const { return animationInterval_; }
+    /// Stores the interval and restarts the timer, also when it was stopped.
+    void setAnimationInterval(double seconds);
+
+    GLViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(GLViewDelegate* delegate) { delegate_ = delegate; }
+    EAGLContext* context() const { return context_.get(); }
+    /// The running frame timer, or nullptr.
+    std::shared_ptr<foundation::Timer> animationTimer() const;
+
+    const CAEAGLLayer& layer() const override { return *layer_; }
+    bool isUserInteractionEnabled() const override { return false; }
+
+private:
+    explicit GLView(std::unique_ptr<EAGLContext> context);
+
+    int backingWidth = 0;
+    int backingHeight = 0;
+    GLuint viewRenderbuffer = 0;
+    GLuint viewFramebuffer = 0;
+    GLuint depthRenderbuffer = 0;
+    double animationInterval_ = 0;
+    GLViewDelegate* delegate_ = nullptr;
+    std::unique_ptr<EAGLContext> context_;
+    std::weak_ptr<foundation::Timer> animationTimer_; // the run loop keeps it alive
+    std::shared_ptr<layerClass> layer_ = std::make_shared<layerClass>();
+};

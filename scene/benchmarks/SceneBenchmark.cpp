@@ -1,0 +1,69 @@
+/// \file What one frame of the scene costs on llvmpipe: drawing both resistors, and the whole frame with its present.
+#include "app/GLView.h"
+#include "calc/MainViewController.h"
+#include "foundation/Clock.h"
+#include "foundation/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The main screen from its layout, laid out at 2 pixels a point, showing 4.7 kΩ over 47.5 Ω.
+struct Scene {
+    Scene()
+    {
+        foundation::setClock(&clock);
+        foundation::setLogSink([](const std::string&) {});
+        screen.view()->layoutIfNeeded();
+        if (!screen.glView)
+            return;
+        screen.vInLabel->setText("Vin: 10V");
+        screen.r1_value->setText("4.7K 5%");
+        screen.r2_value->setText("47.5 1%");
+        screen.toleranceIndex[1] = 0;
+        screen.keypadDone();
+    }
+    ~Scene()
+    {
+        foundation::setLogSink({});
+        foundation::setClock(nullptr);
+    }
+    foundation::ManualClock clock;
+    MainViewController screen;
+};
+
+// The delegate's drawing alone, finished: GL on llvmpipe renders only when asked to finish.
+void BM_DrawViewBothModels(benchmark::State& state)
+{
+    Scene scene;
+    if (!scene.screen.glView) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    for (auto _ : state) {
+        scene.screen.drawView(scene.screen.glView);
+        glFinish();
+    }
+    state.SetLabel(std::to_string(scene.screen.glView->layer().imageWidth()) + " x " +
+                   std::to_string(scene.screen.glView->layer().imageHeight()) + " pixels");
+}
+BENCHMARK(BM_DrawViewBothModels)->Unit(benchmark::kMicrosecond);
+
+// One frame as the timer draws it: bind, draw both models, present into the layer.
+void BM_WholeFrame(benchmark::State& state)
+{
+    Scene scene;
+    if (!scene.screen.glView) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    for (auto _ : state)
+        scene.screen.glView->drawView();
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
+#include "gl/EAGL.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
@@ -87,6 +88,31 @@ void drawFace(cairo_t* cr, const ui::Rect& box, const ui::Color& fill, const ui:
     setColor(cr, edge);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+}
+
+// A GL layer's last frame, with its alpha over what lies behind, stretched to the view's box.
+// Its pixels are Cairo's premultiplied ARGB32 already, so it is drawn straight from the layer.
+void drawLayer(cairo_t* cr, const CAEAGLLayer& layer, const ui::Rect& box)
+{
+    int width = layer.imageWidth();
+    int height = layer.imageHeight();
+    if (layer.image().empty() || width <= 0 || height <= 0)
+        return;
+    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(layer.image().data()),
+                                                                 CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_save(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / width, box.height / height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    // Pixel for pixel at the screen's scale, as the layer is made: no filtering needed then.
+    double xx = 1, yy = 1;
+    cairo_user_to_device_distance(cr, &xx, &yy);
+    if (std::abs(xx - 1) < 1e-9 && std::abs(yy - 1) < 1e-9)
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
 }
 
 } // namespace
@@ -194,6 +220,10 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
         drawFace(cr, box, button->isHighlighted() ? lit(fill) : fill, button->isHighlighted() ? accent : hairline);
         drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
                  {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()});
+    } else if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
+        if (background.alpha > 0)
+            fillRect(cr, box, background);
+        drawLayer(cr, host->layer(), box);
     } else if (auto* picker = dynamic_cast<const ui::PickerView*>(&view)) {
         if (background.alpha > 0)
             fillRect(cr, box, background);

@@ -2,10 +2,13 @@
 #include "backend/Damage.h"
 
 #include "backend/ViewGeometry.h"
+#include "gl/EAGL.h"
 #include "ui/Window.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace backend {
 
@@ -24,6 +27,40 @@ PixelRect hull(const PixelRect& a, const PixelRect& b)
     int x = std::min(a.x, b.x);
     int y = std::min(a.y, b.y);
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// The smallest rectangle of pixels (4 bytes each) where `now` differs from `kept`, which then
+// takes the new pixels; nothing when they are the same.
+std::optional<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& now, int width,
+                                       int height)
+{
+    if (kept.size() != now.size()) {
+        kept = now;
+        return PixelRect{0, 0, width, height};
+    }
+    size_t stride = static_cast<size_t>(width) * 4;
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* old = kept.data() + y * stride;
+        const std::uint8_t* fresh = now.data() + y * stride;
+        if (std::memcmp(old, fresh, stride) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x = 0;
+        while (x < left && std::memcmp(old + x * 4, fresh + x * 4, 4) == 0)
+            ++x;
+        left = std::min(left, x);
+        x = width - 1;
+        while (x > right && std::memcmp(old + x * 4, fresh + x * 4, 4) == 0)
+            --x;
+        right = std::max(right, x);
+        std::memcpy(old, fresh, stride);
+    }
+    if (top < 0)
+        return std::nullopt;
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
 // A view and everything it holds: subviews may reach outside their superview.
@@ -54,6 +91,12 @@ void Damage::observe(const ui::Window& window)
         if (windowOf(view) != &window || isInsideHiddenView(view))
             return;
         ui::Rect drawn = subtreeRect(view, rectInWindow(view));
+        if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
+            if (host->layer().presentCount() != layerFrames_[host].presentCount) {
+                addPresent(*host, rectInWindow(view));
+                return;
+            }
+        }
         add(drawn);
         if (auto before = drawnWhileMoving_.find(&view); before != drawnWhileMoving_.end()) {
             add(before->second);
@@ -103,6 +146,25 @@ void Damage::add(const ui::Rect& area)
             all = hull(all, r);
         rects_ = {all};
     }
+}
+
+void Damage::addPresent(const gl::LayerHost& host, const ui::Rect& drawn)
+{
+    const CAEAGLLayer& layer = host.layer();
+    LayerFrame& frame = layerFrames_[&host];
+    frame.presentCount = layer.presentCount();
+    int width = layer.imageWidth();
+    int height = layer.imageHeight();
+    if (width <= 0 || height <= 0) {
+        add(drawn);
+        return;
+    }
+    auto changed = changedPixels(frame.pixels, layer.image(), width, height);
+    if (!changed)
+        return;
+    double sx = drawn.width / width;
+    double sy = drawn.height / height;
+    add({drawn.x + changed->x * sx, drawn.y + changed->y * sy, changed->width * sx, changed->height * sy});
 }
 
 void Damage::addEverything() { add({0, 0, size_.width, size_.height}); }

@@ -4,9 +4,13 @@
 
 #include "ui/Geometry.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
+namespace gl {
+class LayerHost;
+}
 namespace ui {
 class View;
 class Window;
@@ -44,6 +48,8 @@ public:
 
 private:
     PixelRect pixelsOf(const ui::Rect& area) const;
+    /// For a GL layer's present: damages only the pixels that differ from its previous frame.
+    void addPresent(const gl::LayerHost& host, const ui::Rect& drawn);
 
     ui::Size size_;
     int scale_;
@@ -52,6 +58,13 @@ private:
     // Where views that a running animation moves were drawn last: the display hook tells only
     // where such a view is now, and the place it leaves must be drawn again as well.
     std::map<const ui::View*, ui::Rect> drawnWhileMoving_;
+    // Each GL layer's last frame as drawn, and the present it came from: a frame the same as
+    // the one before (the scene at rest) costs no drawing at all.
+    struct LayerFrame {
+        std::uint64_t presentCount = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+    std::map<const gl::LayerHost*, LayerFrame> layerFrames_;
 };
 
 } // namespace backend

@@ -1,5 +1,7 @@
 #include "backend/Damage.h"
 #include "foundation/Clock.h"
+#include "gl/FramebufferOES.h"
+#include "gl/tests/GLTestFrame.h"
 #include "foundation/RunLoop.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
@@ -144,4 +146,50 @@ TEST(Damage, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
     EXPECT_EQ(lastTop, 20) << "the panel arrived";
     foundation::RunLoop::main().removeAllTimers();
     foundation::setClock(nullptr);
+}
+
+// A view showing a GL layer, as the drawing view does, presenting through a real context.
+struct LayerView : ui::View, gl::LayerHost {
+    std::unique_ptr<GLTestFrame> frame;
+    using ui::View::View;
+    const CAEAGLLayer& layer() const override { return *frame->layer(); }
+    void present()
+    {
+        frame->present();
+        setNeedsDisplay();
+    }
+};
+
+TEST(Damage, AGLPresentDamagesOnlyThePixelsThatChanged)
+{
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+    auto view = std::make_shared<LayerView>(ui::Rect{4, 0, 100, 50});
+    std::string whyNot;
+    view->frame = GLTestFrame::make(100, 50, 2, whyNot);
+    if (!view->frame)
+        GTEST_SKIP() << whyNot;
+    main->addSubview(view);
+    window.addSubview(main);
+    Damage damage({320, 480}, 2);
+    damage.observe(window);
+
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    view->present();
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{8, 40, 200, 100}})) << "the first frame: all of it";
+    view->present();
+    EXPECT_TRUE(damage.empty()) << "the same frame again: nothing";
+
+    // A square of 10 × 6 pixels, 20 from the left and 30 from the bottom (GL counts rows upwards).
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(20, 30, 10, 6);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    view->present();
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{8 + 20, 40 + 100 - 36, 10, 6}}));
+
+    view->setFrame({4, 10, 100, 50});
+    EXPECT_EQ(damage.take().size(), 1u) << "a move without a present damages the whole view, twice";
 }

@@ -29,6 +29,27 @@ PixelRect hull(const PixelRect& a, const PixelRect& b)
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+// The first byte where two rows differ (they do somewhere), compared sixteen bytes at a time.
+size_t firstDifference(const std::uint8_t* a, const std::uint8_t* b, size_t n)
+{
+    size_t i = 0;
+    while (i + 16 <= n && std::memcmp(a + i, b + i, 16) == 0)
+        i += 16;
+    while (a[i] == b[i])
+        ++i;
+    return i;
+}
+
+size_t lastDifference(const std::uint8_t* a, const std::uint8_t* b, size_t n)
+{
+    size_t end = n;
+    while (end >= 16 && std::memcmp(a + end - 16, b + end - 16, 16) == 0)
+        end -= 16;
+    while (a[end - 1] == b[end - 1])
+        --end;
+    return end - 1;
+}
+
 // The smallest rectangle of pixels (4 bytes each) where `now` differs from `kept`, which then
 // takes the new pixels; nothing when they are the same.
 std::optional<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& now, int width,
@@ -48,14 +69,8 @@ std::optional<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const st
         if (top < 0)
             top = y;
         bottom = y;
-        int x = 0;
-        while (x < left && std::memcmp(old + x * 4, fresh + x * 4, 4) == 0)
-            ++x;
-        left = std::min(left, x);
-        x = width - 1;
-        while (x > right && std::memcmp(old + x * 4, fresh + x * 4, 4) == 0)
-            --x;
-        right = std::max(right, x);
+        left = std::min(left, static_cast<int>(firstDifference(old, fresh, stride) / 4));
+        right = std::max(right, static_cast<int>(lastDifference(old, fresh, stride) / 4));
         std::memcpy(old, fresh, stride);
     }
     if (top < 0)

@@ -133,7 +133,8 @@ Renderer::~Renderer() { g_object_unref(pango_); }
 namespace {
 
 // Wrapped within the box's width; lines that do not fit its height are left out behind an
-// ellipsis; the block stands in the middle of the box's height.
+// ellipsis (a box of one line narrows its text first); the block stands in the middle of the
+// box's height.
 void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& box, const TextStyle& style)
 {
     if (text.empty() || box.width <= 0 || box.height <= 0)
@@ -164,6 +165,20 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
     int lines = pango_layout_get_line_count(layout.get());
     double lineHeight = static_cast<double>(height) / PANGO_SCALE / lines;
     int fitting = std::max(1, static_cast<int>(box.height / lineHeight + 1e-6));
+    if (fitting == 1 && lines > 1) {
+        // A one-line label first narrows its text, down to 70 %, before it gives up characters:
+        // a figure is better read a little smaller than cut.
+        pango_layout_set_width(layout.get(), -1);
+        pango_layout_get_size(layout.get(), &width, &height);
+        double narrowing = box.width * PANGO_SCALE / width * 0.99;
+        if (narrowing >= 0.7) {
+            pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * narrowing * PANGO_SCALE);
+            pango_layout_set_font_description(layout.get(), font.get());
+            lines = 1;
+        }
+        pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
+        pango_layout_get_size(layout.get(), &width, &height);
+    }
     if (fitting < lines) {
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
         pango_layout_set_height(layout.get(), -fitting);

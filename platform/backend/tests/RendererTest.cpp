@@ -112,6 +112,20 @@ TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
     EXPECT_GE(lines, 3);
 }
 
+TEST(Renderer, ATextALittleTooWideForItsOneLineIsNarrowedToFitWhole)
+{
+    Scene scene;
+    auto label = scene.add<ui::Label>({10, 100, 134, 30});
+    label->setFontSize(17);
+    label->setBold(true);
+    label->setTextColor({0, 1, 0, 1});
+    label->setText("Vout: 750.526V");
+    Surface s = render(scene.window, 2);
+    EXPECT_EQ(ink(s.get(), 2, {0, 150, 320, 330}) + ink(s.get(), 2, {144, 120, 176, 30}), 0) << "inside the label";
+    // The last character, a V, stands at the label's right end: nothing was cut.
+    EXPECT_GT(ink(s.get(), 2, {124, 120, 20, 30}), 20);
+}
+
 TEST(Renderer, ATextTooWideForItsOneLineStaysInsideItsLabel)
 {
     Scene scene;
@@ -119,7 +133,7 @@ TEST(Renderer, ATextTooWideForItsOneLineStaysInsideItsLabel)
     label->setFontSize(20);
     label->setBold(true);
     label->setTextColor({0, 1, 0, 1});
-    label->setText("Vout: 12.345V and more");
+    label->setText("Vout: 12.345V and a good deal more");
     for (int scale : {1, 2, 3}) {
         SCOPED_TRACE(scale);
         Surface s = render(scene.window, scale);

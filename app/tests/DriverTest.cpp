@@ -321,3 +321,55 @@ TEST(Driver, ThePickerWordsNameWhatIsWrong)
     EXPECT_NE(outcome.errors.find("line 6: rows: expects a wheel"), std::string::npos);
     EXPECT_NE(outcome.errors.find("line 7: wheel: expects a row"), std::string::npos);
 }
+
+TEST(Driver, KeysWorkThePanelsAsTheWindowsKeysDo)
+{
+    const auto png = std::filesystem::temp_directory_path() / "driver-test-shot.png";
+    std::filesystem::remove(png);
+    auto outcome = drive(R"(tap vInLabel
+advance 0.3
+key 1
+key ,
+key 5
+key .
+key 0
+key Enter
+advance 0.3
+text vInLabel
+tap r1_value
+advance 0.3
+key Right
+key Down
+key Down
+key Up
+key Enter
+advance 0.3
+text r1_value
+tap r2_value
+advance 0.3
+key Escape
+key Enter
+advance 0.3
+text r2_value
+text vOutLabel
+tap vOutLabel
+advance 0.3
+key 2
+key Enter
+advance 0.3
+key t
+advance 0.3
+state
+key Tab
+where vInLabel
+shot )" + png.string() + "\n");
+    EXPECT_EQ(outcome.status, 1) << "the unknown key";
+    EXPECT_EQ(outcome.answers, "Vin: 1.5V\n1.1K 5%\n1.0K 5%\nVout: 0.714V\n2 0\n9 26 138 30\n");
+    EXPECT_NE(outcome.errors.find("key: unknown key \"Tab\""), std::string::npos) << outcome.errors;
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 640);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 960);
+    cairo_surface_destroy(image);
+    std::filesystem::remove(png);
+}

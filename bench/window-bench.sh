@@ -32,7 +32,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n 1 "$work/display")
 
 centre() {
-  printf 'where %s\n' "$1" | "$driver" | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
+  printf 'where %s\n' "$1" | "$driver" 2>/dev/null | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
 }
 # CPU time of all the process's threads, in nanoseconds.
 cpu() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }

@@ -34,7 +34,7 @@ export DISPLAY=:$(head -n 1 "$work/display")
 
 # Where the driver, running the same layouts, puts a view: its centre in window pixels (scale 2).
 centre() {
-  printf 'where %s\n' "$1" | "$driver" | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
+  printf 'where %s\n' "$1" | "$driver" 2>/dev/null | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
 }
 
 DIVIDER_DUMP=$work "$divider" 2>"$work/divider.log" &

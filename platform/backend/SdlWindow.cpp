@@ -178,6 +178,8 @@ int SdlWindow::run(ui::Application& application)
         window->layoutIfNeeded();
         if (!damage_->empty()) {
             present(*window);
+            if (failed_)
+                break;
             if (firstFrame)
                 reportMilestone("first frame");
             firstFrame = false;
@@ -200,7 +202,7 @@ int SdlWindow::run(ui::Application& application)
             cairo_surface_write_to_png(cairoSurface_, (std::string(folder) + "/screen.png").c_str());
     }
     damage_.reset();
-    return 0;
+    return failed_ ? 1 : 0;
 }
 
 void SdlWindow::present(const ui::Window& window)
@@ -208,7 +210,7 @@ void SdlWindow::present(const ui::Window& window)
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
         foundation::log("cannot draw into the window: %s", SDL_GetError());
-        quit_ = true;
+        failed_ = true;
         return;
     }
     if (surface != drawnSurface_) {
@@ -218,7 +220,7 @@ void SdlWindow::present(const ui::Window& window)
         Uint32 format = surface->format->format;
         if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
             foundation::log("cannot draw into a window surface of format %s", SDL_GetPixelFormatName(format));
-            quit_ = true;
+            failed_ = true;
             cairoSurface_ = nullptr;
             return;
         }

@@ -30,7 +30,8 @@ public:
     static std::unique_ptr<SdlWindow> open(std::string& problem);
     ~SdlWindow() override;
 
-    /// Shows the application's key window until the user quits; returns 0.
+    /// Shows the application's key window until the user quits; returns 0, or 1 when the window
+    /// could not be drawn into (the log says why).
     int run(ui::Application& application) override;
 
 
@@ -50,6 +51,7 @@ private:
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
     cairo_surface_t* cairoSurface_ = nullptr;
     bool quit_ = false;
+    bool failed_ = false;
 };
 
 } // namespace backend

@@ -87,8 +87,8 @@ void GLView::drawView()
     if (EAGLContext::currentContext() != context_.get())
         EAGLContext::setCurrentContext(context_.get());
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, viewFramebuffer);
-    if (delegate_)
-        delegate_->drawView(this);
+    if (delegate_ && !delegate_->drawView(this))
+        return;
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, viewRenderbuffer);
     context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
     setNeedsDisplay();

@@ -19,8 +19,10 @@ class GLView;
 class GLViewDelegate {
 public:
     virtual ~GLViewDelegate() = default;
-    /// Draws the whole frame; the view's framebuffer is bound.
-    virtual void drawView(GLView* view) = 0;
+    /// Draws the whole frame; the view's framebuffer is bound. Returns false when the frame would
+    /// be the one drawn last and the framebuffer was left as it was (its backing is retained),
+    /// so that there is nothing new to present.
+    virtual bool drawView(GLView* view) = 0;
     /// The view has made a complete framebuffer: set viewport, projection and fixed state.
     virtual void setupView(GLView* view) = 0;
 };
@@ -40,8 +42,9 @@ public:
     /// Stops the frame timer and releases the context.
     ~GLView() override;
 
-    /// Draws and presents one frame, and tells the display the view has changed. Does nothing
-    /// before the first layout pass has made a framebuffer.
+    /// Draws and presents one frame, and tells the display the view has changed; presents
+    /// nothing when the delegate drew nothing new. Does nothing before the first layout pass
+    /// has made a framebuffer.
     void drawView();
     /// Remakes the framebuffer for the view's present size and draws a frame.
     void layoutSubviews() override;

@@ -4,6 +4,7 @@
 
 #include "app/GLView.h"
 #include "panels/PanelDelegates.h"
+#include "scene/ResistorModel.h"
 #include "panels/SharedData.h"
 #include "ui/Label.h"
 #include "ui/ViewController.h"
@@ -11,8 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-class ResistorModel;
 
 /// Which quantity `solve` computes. 4 is not used; the solver computes nothing for it.
 enum SolveFor : int32_t {
@@ -61,7 +62,7 @@ public:
     int Get_Spin_Resistors() const;
     void setupView(GLView* view) override;
     void setPerspectiveView();
-    void drawView(GLView* view) override;
+    bool drawView(GLView* view) override;
 
     // Per-resistor row slots, element 0 for R1 and 1 for R2, written by the picker.
     std::array<int32_t, 2> integerIndex{};
@@ -102,8 +103,17 @@ public:
     double lastFrameTime = 0; // clock reading at the previous frame; 0 before the first
     ui::Rect viewportRect;    // the GL view's bounds in points
     double viewportScale = 1; // pixels per point of the GL view's layer
+    float clearAlpha = 0;     // of the clear colour now set
 
 private:
+    // What decides the picture of a frame; a frame that would repeat the last one is not drawn.
+    struct DrawnScene {
+        ResistorModel r1, r2;
+        float clearAlpha;
+        bool operator==(const DrawnScene&) const = default;
+    };
+    std::optional<DrawnScene> lastDrawnScene; // none before the first frame into this framebuffer
+
     void createScene();
     void startFrames();
     void drawSceneNow();

@@ -57,7 +57,8 @@ void MainViewController::Set_Spin_Resistors(int spin)
         return;
     glView->setAnimationSpeed(spinResistors ? spinFramesPerSecond : stillFramesPerSecond);
     EAGLContext::setCurrentContext(glView->context());
-    glClearColor(0, 0, 0, spinResistors ? 0.9f : 0.0f);
+    clearAlpha = spinResistors ? 0.9f : 0.0f;
+    glClearColor(0, 0, 0, clearAlpha);
 }
 
 int MainViewController::Get_Spin_Resistors() const { return spinResistors ? 1 : 0; }
@@ -76,9 +77,11 @@ void MainViewController::setupView(GLView* view)
     glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
     glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 90);
     setPerspectiveView();
-    glClearColor(0, 0, 0, 0);
+    clearAlpha = 0;
+    glClearColor(0, 0, 0, clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_COLOR_MATERIAL);
+    lastDrawnScene.reset(); // a new framebuffer holds no frame yet
 }
 
 void MainViewController::setPerspectiveView()
@@ -95,13 +98,20 @@ void MainViewController::setPerspectiveView()
     glMatrixMode(GL_MODELVIEW);
 }
 
-void MainViewController::drawView(GLView*)
+bool MainViewController::drawView(GLView*)
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    r1Model->draw();
-    r2Model->draw();
+    // The framebuffer keeps its last frame, so a frame that would repeat it costs nothing: a
+    // still scene redraws only when a colour, a turn or the clear colour changes.
+    DrawnScene scene{*r1Model, *r2Model, clearAlpha};
+    const bool changed = scene != lastDrawnScene;
+    if (changed) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        r1Model->draw();
+        r2Model->draw();
+        lastDrawnScene = std::move(scene);
+    }
 
     // The spin follows clock time, so a late or an extra frame does not change its speed.
     if (lastFrameTime != 0) {
@@ -112,4 +122,5 @@ void MainViewController::drawView(GLView*)
     const float a = spinAngle;
     r1Model->setRotation(0, a, 2 * a);
     r2Model->setRotation(a, a / 2, a / 3);
+    return changed;
 }

@@ -20,11 +20,12 @@ using foundation::RunLoop;
 // Writes down what the view asks of it; each frame clears to opaque blue.
 struct RecordingDelegate : GLViewDelegate {
     void setupView(GLView* view) override { calls.push_back("setup " + std::to_string(int(view->bounds().width))); }
-    void drawView(GLView*) override
+    bool drawView(GLView*) override
     {
         calls.push_back("draw");
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return true;
     }
     std::vector<std::string> calls;
 };

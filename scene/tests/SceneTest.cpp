@@ -247,6 +247,26 @@ TEST_F(SceneTest, InTheSpinLaterFramesDifferAndTheBackgroundDims)
     EXPECT_NEAR(corner[3], 0.9 * 255, 1);
 }
 
+TEST_F(SceneTest, AStillSceneIsPresentedAgainOnlyWhenItsPictureChanges)
+{
+    layOut();
+    solve("Vin: 10V", "4.7K 5%", "4.7K 5%");
+    RunLoop::main().advance(clock_, 1.0); // the frame that stands the resistors upright
+    const std::uint64_t presents = layer().presentCount();
+    const std::vector<std::uint8_t> still = layer().image();
+    RunLoop::main().advance(clock_, 5.0); // ten ticks of an unchanged scene
+    EXPECT_EQ(layer().presentCount(), presents);
+
+    screen_->r2_value->setText("1K 5%");
+    screen_->solve();
+    RunLoop::main().advance(clock_, 0.5);
+    EXPECT_EQ(layer().presentCount(), presents + 1);
+    EXPECT_NE(layer().image(), still);
+
+    glView().layoutSubviews(); // a new framebuffer starts empty: it must be drawn again
+    EXPECT_EQ(layer().presentCount(), presents + 2);
+}
+
 // Sixteen bits of depth 2895 units away under a near plane of 1 step by about 128 units, more
 // than a resistor is thick. Drawn again under a frustum with the same shape whose near and far
 // planes hug the models, nothing may change.

@@ -1,11 +1,11 @@
-/// \file System sounds on SDL2_mixer.
+/// \file System sounds on SDL2_mixer, loaded with the first sound so that start-up never waits
+/// for the mixer and the codec libraries it brings.
 #include "audio/SystemSound.h"
 
 #include "foundation/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <map>
 #include <set>
@@ -17,7 +17,33 @@ namespace {
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 512; // about 12 ms at 44.1 kHz: a key click must not lag the finger
 
+// The few entry points of SDL2_mixer that system sounds use.
+struct MixerLibrary {
+    int (*openAudio)(int frequency, Uint16 format, int channels, int chunkSize) = nullptr;
+    Mix_Chunk* (*loadWAV_RW)(SDL_RWops* source, int freeSource) = nullptr;
+    int (*playChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
+    void (*freeChunk)(Mix_Chunk* chunk) = nullptr;
+};
+
+template <class Function>
+bool resolve(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    return function != nullptr;
+}
+
+// Loads SDL2_mixer; false, with the reason left in SDL's error, when it cannot be had.
+bool loadMixerLibrary(MixerLibrary& mix)
+{
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    return library && resolve(library, "Mix_OpenAudio", mix.openAudio) &&
+           resolve(library, "Mix_LoadWAV_RW", mix.loadWAV_RW) &&
+           resolve(library, "Mix_PlayChannelTimed", mix.playChannelTimed) &&
+           resolve(library, "Mix_FreeChunk", mix.freeChunk);
+}
+
 struct Mixer {
+    MixerLibrary mix;
     bool tried = false;
     bool open = false;
     std::map<SystemSoundID, Mix_Chunk*> sounds;
@@ -36,19 +62,32 @@ Mixer& mixer()
 // that says the sounds are off is ours.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+void silenceAlsaMessages()
+{
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    int (*setHandler)(ErrorHandler) = nullptr;
+    if (alsa && resolve(alsa, "snd_lib_error_set_handler", setHandler))
+        setHandler(quietAlsa);
+}
+
 bool openDevice()
 {
     Mixer& m = mixer();
     if (m.tried)
         return m.open;
     m.tried = true;
-    snd_lib_error_set_handler(quietAlsa);
+    if (!loadMixerLibrary(m.mix)) {
+        foundation::log("system sounds are off: no SDL2_mixer (%s)", SDL_GetError());
+        return false;
+    }
+    silenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         foundation::log("system sounds are off: no audio (%s)", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
-        foundation::log("system sounds are off: no audio device (%s)", Mix_GetError());
+    if (m.mix.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
+        foundation::log("system sounds are off: no audio device (%s)", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -64,10 +103,10 @@ SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoun
     if (!openDevice())
         return SoundStatus::NoAudioDevice;
     Mixer& m = mixer();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = m.mix.loadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
         if (m.unreadable.insert(path).second)
-            foundation::log("sound file %s cannot be played: %s", path.c_str(), Mix_GetError());
+            foundation::log("sound file %s cannot be played: %s", path.c_str(), SDL_GetError());
         return SoundStatus::UnreadableFile;
     }
     *outSystemSoundID = m.next++;
@@ -77,21 +116,21 @@ SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoun
 
 void AudioServicesPlaySystemSound(SystemSoundID sound)
 {
-    auto& sounds = mixer().sounds;
-    auto it = sounds.find(sound);
+    Mixer& m = mixer();
+    auto it = m.sounds.find(sound);
     // No free channel means the click is dropped, as a busy sound system would.
-    if (it != sounds.end())
-        Mix_PlayChannel(-1, it->second, 0);
+    if (it != m.sounds.end())
+        m.mix.playChannelTimed(-1, it->second, 0, -1);
 }
 
 void AudioServicesDisposeSystemSoundID(SystemSoundID sound)
 {
-    auto& sounds = mixer().sounds;
-    auto it = sounds.find(sound);
-    if (it == sounds.end())
+    Mixer& m = mixer();
+    auto it = m.sounds.find(sound);
+    if (it == m.sounds.end())
         return;
-    Mix_FreeChunk(it->second); // halts the channels that play it first
-    sounds.erase(it);
+    m.mix.freeChunk(it->second); // halts the channels that play it first
+    m.sounds.erase(it);
 }
 
 } // namespace audio

@@ -1,6 +1,6 @@
 /// \file The voltage keypad on the main screen: its keys from the layout, Done, Cancel.
 #include "panels/KeypadController.h"
-#include "panels/tests/FixtureResources.h"
+#include "foundation/tests/FixtureResources.h"
 #include "panels/tests/PanelScreen.h"
 
 #include <gtest/gtest.h>

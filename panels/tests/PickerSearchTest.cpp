@@ -1,7 +1,7 @@
 /// \file The picker's closest-pair search on real and fixture tables, and the closest-row search.
 #include "panels/PickerSearch.h"
 
-#include "panels/tests/FixtureResources.h"
+#include "foundation/tests/FixtureResources.h"
 #include "foundation/Text.h"
 
 #include <gtest/gtest.h>

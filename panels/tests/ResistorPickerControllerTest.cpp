@@ -1,6 +1,6 @@
 /// \file The resistor value picker: opening on the closest entry, wheel changes, Done, missing tables.
 #include "panels/ResistorPickerController.h"
-#include "panels/tests/FixtureResources.h"
+#include "foundation/tests/FixtureResources.h"
 #include "panels/tests/PanelScreen.h"
 #include "scene/ResistorModel.h"
 

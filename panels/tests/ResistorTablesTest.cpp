@@ -1,7 +1,7 @@
 /// \file The table rules, loading of fixture tables, and the contents of the six committed tables.
 #include "panels/ResistorTables.h"
 
-#include "panels/tests/FixtureResources.h"
+#include "foundation/tests/FixtureResources.h"
 #include "foundation/Bundle.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"

@@ -1,11 +1,9 @@
-#include "foundation/Bundle.h"
+#include "foundation/tests/FixtureResources.h"
 #include "ui/Label.h"
 #include "ui/LayoutLoader.h"
+#include "ui/tests/LoadError.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 using namespace ui;
 
@@ -28,41 +26,13 @@ public:
 };
 
 // Writes layouts into a folder of their own and points the bundle at it.
-class LayoutLoaderTest : public ::testing::Test {
+class LayoutLoaderTest : public FixtureResources {
 protected:
-    void SetUp() override
-    {
-        saved_ = foundation::Bundle::mainBundle().resourcePath();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("layout-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        foundation::Bundle::mainBundle().setResourcePath(dir_.string());
-    }
-    void TearDown() override
-    {
-        foundation::Bundle::mainBundle().setResourcePath(saved_);
-        std::filesystem::remove_all(dir_);
-    }
     void write(const std::string& body)
     {
-        std::ofstream(dir_ / "Screen.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" << body
-                                             << "</dict></plist>";
+        writeFile("Screen.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + body + "</dict></plist>");
     }
-    // The message of the LayoutError that loading gives, or "" when it loads.
-    std::string loadError()
-    {
-        Screen screen;
-        try {
-            screen.view();
-        } catch (const LayoutError& error) {
-            return error.what();
-        }
-        return "";
-    }
-
-    std::filesystem::path dir_;
-    std::string saved_;
+    std::string loadError() { return ::loadError<Screen>(); }
 };
 
 const char* goodLayout = R"(<key>view</key><dict>
@@ -157,7 +127,7 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
 TEST_F(LayoutLoaderTest, AMissingOrBrokenFileIsAnError)
 {
     EXPECT_NE(loadError().find("layout \"Screen\": no file Screen.plist in "), std::string::npos);
-    std::ofstream(dir_ / "Screen.plist") << "<plist><dict><key>view</key>";
+    writeFile("Screen.plist", "<plist><dict><key>view</key>");
     EXPECT_NE(loadError().find("not a property list"), std::string::npos);
 }
 

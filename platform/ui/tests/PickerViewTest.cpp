@@ -1,12 +1,11 @@
 /// \file The picker view: selections, reloads, the user's turns, and its layout keys.
-#include "foundation/Bundle.h"
+#include "foundation/tests/FixtureResources.h"
 #include "ui/LayoutLoader.h"
 #include "ui/PickerView.h"
+#include "ui/tests/LoadError.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,43 +95,16 @@ public:
     PlainScreen() : ViewController("PickerScreen") {}
 };
 
-class PickerLayoutTest : public ::testing::Test {
+class PickerLayoutTest : public FixtureResources {
 protected:
-    void SetUp() override
-    {
-        saved_ = foundation::Bundle::mainBundle().resourcePath();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("picker-layout-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-        foundation::Bundle::mainBundle().setResourcePath(dir_.string());
-    }
-    void TearDown() override
-    {
-        foundation::Bundle::mainBundle().setResourcePath(saved_);
-        std::filesystem::remove_all(dir_);
-    }
     void write(const std::string& keys)
     {
-        std::ofstream(dir_ / "PickerScreen.plist")
-            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>view</key><dict><key>class</key>"
-               "<string>PickerView</string><key>frame</key><array><integer>0</integer><integer>0</integer>"
-               "<integer>320</integer><integer>216</integer></array>"
-            << keys << "</dict></dict></plist>";
+        writeFile("PickerScreen.plist",
+                  "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>view</key><dict><key>class</key>"
+                  "<string>PickerView</string><key>frame</key><array><integer>0</integer><integer>0</integer>"
+                  "<integer>320</integer><integer>216</integer></array>" +
+                      keys + "</dict></dict></plist>");
     }
-    template <class Screen>
-    std::string loadError()
-    {
-        Screen screen;
-        try {
-            screen.view();
-        } catch (const LayoutError& error) {
-            return error.what();
-        }
-        return "";
-    }
-
-    std::filesystem::path dir_;
-    std::string saved_;
 };
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         savedPath_ = foundation::Bundle::mainBundle().resourcePath();
-        std::string pattern = (std::filesystem::temp_directory_path() / "panels-fixture-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "resources-fixture-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder";
         folder_ = pattern;
         foundation::Bundle::mainBundle().setResourcePath(folder_.string());

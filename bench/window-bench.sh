@@ -14,26 +14,9 @@ divider=$build/app/divider
 driver=$build/app/divider-driver
 [ -x "$divider" ] || { echo "no $divider: build first (cmake --build $build)"; exit 1; }
 
-work=$(mktemp -d)
-xvfb=
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/lib/xwindow.sh
+start_xvfb
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/display")
-
-centre() {
-  printf 'where %s\n' "$1" | "$driver" 2>/dev/null | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
-}
 # CPU time of all the process's threads, in nanoseconds.
 cpu() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
 # Share of one core used from 1 s to 11 s from now, in per cent.

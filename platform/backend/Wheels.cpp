@@ -211,9 +211,11 @@ void Wheels::tick()
         }
         m.picker->setNeedsDisplay();
     }
-    for (auto& [picker, where] : settled) {
-        std::erase_if(motions_, [&](const Motion& m) { return m.picker == picker && m.component == where.first; });
-        settleOn(*picker, where.first, where.second); // may reload wheels: after the erase
+    for (const auto& entry : settled) {
+        ui::PickerView* picker = entry.first;
+        const long component = entry.second.first, row = entry.second.second;
+        std::erase_if(motions_, [&](const Motion& m) { return m.picker == picker && m.component == component; });
+        settleOn(*picker, component, row); // may reload wheels: after the erase
     }
     if (motions_.empty() && !held_ && timer_) {
         timer_->invalidate();

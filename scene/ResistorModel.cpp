@@ -2,6 +2,7 @@
 #include "ResistorModel.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -58,9 +59,14 @@ void ResistorModel::setToleranceBand(bool fivePercent)
 void ResistorModel::setValue(float ohms)
 {
     value_ = ohms;
-    // A negative zero is still zero ohms; "%f" would print it with a sign.
+    // A float is seldom the decimal it stands for (17.8 is 17.799999237), and cutting its digits
+    // would show the value below. Six significant digits are about what a float holds, so the
+    // digits are cut from the value rounded to them. A negative zero is still zero ohms; "%f"
+    // would print it with a sign.
+    char rounded[32];
+    std::snprintf(rounded, sizeof rounded, "%.5e", ohms == 0 ? 0.0 : double(ohms));
     char text[100];
-    std::snprintf(text, sizeof text, "%f", ohms == 0 ? 0.0 : double(ohms));
+    std::snprintf(text, sizeof text, "%f", std::strtod(rounded, nullptr));
     // Negative values, infinity and not-a-number print without a leading digit. Any text that
     // starts with one is "%f" output: digits, a point and six decimals, so every position
     // read below holds a digit.

@@ -58,6 +58,15 @@ TEST_F(SolverTest, AfterLoadingTheBoundsAreEmptyAndTheReadoutsHidden)
     EXPECT_EQ(screen.r1Model->tolerance(), 5.0f);
 }
 
+TEST_F(SolverTest, FiguresKeepToOneLineAndOnlyTheInstructionsWrap)
+{
+    for (ui::Label* figure : {screen.vInLabel, screen.vOutLabel, screen.r1_value, screen.r2_value, screen.vInHi,
+                              screen.vInLo, screen.vOutHi, screen.vOutLo, screen.currentLabel, screen.powerLabel})
+        EXPECT_EQ(figure->numberOfLines(), 1) << figure->name();
+    for (ui::Label* instructions : {screen.voltageInstructions, screen.resistorInstructions})
+        EXPECT_EQ(instructions->numberOfLines(), 0) << instructions->name();
+}
+
 TEST_F(SolverTest, VoutOfTwoEqualResistorsAtBothTolerances)
 {
     struct Case { int32_t toleranceRow; const char* hi; const char* lo; float percent; };

@@ -42,6 +42,7 @@ struct TextStyle {
     bool bold;
     ui::TextAlignment alignment;
     ui::Color color;
+    int lines = 1; ///< as a label's numberOfLines: 1 shrinks to fit one line, 0 wraps freely
 };
 
 void setColor(cairo_t* cr, const ui::Color& c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
@@ -132,9 +133,11 @@ Renderer::~Renderer() { g_object_unref(pango_); }
 
 namespace {
 
-// Wrapped within the box's width; lines that do not fit its height are left out behind an
-// ellipsis (a box of one line narrows its text first); the block stands in the middle of the
-// box's height.
+// A text of one line (`lines` 1) keeps all its characters on that line and shrinks as far as it
+// must to fit the box's width: a figure cut or broken across lines would read as another
+// figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
+// the box holds), and what finds no room is left out behind an ellipsis. The text stands in the
+// middle of the box's height.
 void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& box, const TextStyle& style)
 {
     if (text.empty() || box.width <= 0 || box.height <= 0)
@@ -144,9 +147,13 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
     std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(pango_font_description_new(),
                                                                                       pango_font_description_free);
     pango_font_description_set_family(font.get(), fontFamily);
-    pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
     pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout.get(), font.get());
+    double size = std::max(1.0, style.size);
+    auto setSize = [&] {
+        pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), font.get());
+    };
+    setSize();
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     } else {
@@ -154,39 +161,41 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
         pango_layout_set_text(layout.get(), valid, -1);
         g_free(valid);
     }
-    pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    static const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
-    pango_layout_set_alignment(layout.get(), alignments[static_cast<int>(style.alignment)]);
     int width = 0;
     int height = 0;
-    pango_layout_get_size(layout.get(), &width, &height);
-    // The limit is set as a count of lines: Pango's limit by height misjudges a scaled context.
-    int lines = pango_layout_get_line_count(layout.get());
-    double lineHeight = static_cast<double>(height) / PANGO_SCALE / lines;
-    int fitting = std::max(1, static_cast<int>(box.height / lineHeight + 1e-6));
-    if (fitting == 1 && lines > 1) {
-        // A one-line label first narrows its text, down to 70 %, before it gives up characters:
-        // a figure is better read a little smaller than cut.
-        pango_layout_set_width(layout.get(), -1);
+    double left = box.x;
+    if (style.lines == 1) {
+        // Unwrapped, the layout is as wide as its text. Glyph positions are rounded to pixels,
+        // so a width is not quite proportional to the size: a text still too wide shrinks again.
         pango_layout_get_size(layout.get(), &width, &height);
-        double narrowing = box.width * PANGO_SCALE / width * 0.99;
-        if (narrowing >= 0.7) {
-            pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * narrowing * PANGO_SCALE);
-            pango_layout_set_font_description(layout.get(), font.get());
-            lines = 1;
+        for (int tries = 0; tries < 8 && width > box.width * PANGO_SCALE; ++tries) {
+            size *= box.width * PANGO_SCALE / width;
+            setSize();
+            pango_layout_get_size(layout.get(), &width, &height);
         }
+        static const double shares[] = {0, 0.5, 1};
+        left += (box.width - static_cast<double>(width) / PANGO_SCALE) * shares[static_cast<int>(style.alignment)];
+    } else {
         pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        static const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+        pango_layout_set_alignment(layout.get(), alignments[static_cast<int>(style.alignment)]);
         pango_layout_get_size(layout.get(), &width, &height);
-    }
-    if (fitting < lines) {
-        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-        pango_layout_set_height(layout.get(), -fitting);
-        pango_layout_get_size(layout.get(), &width, &height);
+        // The limit is set as a count of lines: Pango's limit by height misjudges a scaled context.
+        int lines = pango_layout_get_line_count(layout.get());
+        double lineHeight = static_cast<double>(height) / PANGO_SCALE / lines;
+        int fitting = std::max(1, static_cast<int>(box.height / lineHeight + 1e-6));
+        if (style.lines > 0)
+            fitting = std::min(fitting, style.lines);
+        if (fitting < lines) {
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+            pango_layout_set_height(layout.get(), -fitting);
+            pango_layout_get_size(layout.get(), &width, &height);
+        }
     }
     double top = box.y + (box.height - static_cast<double>(height) / PANGO_SCALE) / 2;
     setColor(cr, style.color);
-    cairo_move_to(cr, box.x, top);
+    cairo_move_to(cr, left, top);
     pango_cairo_show_layout(cr, layout.get());
 }
 
@@ -256,7 +265,7 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
             fillRect(cr, box, background);
         if (auto* label = dynamic_cast<const ui::Label*>(&view))
             drawText(cr, pango_, label->text(), box,
-                     {label->fontSize(), label->isBold(), label->alignment(), label->textColor()});
+                     {label->fontSize(), label->isBold(), label->alignment(), label->textColor(), label->numberOfLines()});
     }
 }
 

@@ -24,6 +24,11 @@ public:
     void setBold(bool bold);
     TextAlignment alignment() const { return alignment_; }
     void setAlignment(TextAlignment alignment);
+    /// 1 (the default): the text stays on one line and shrinks as far as it must to fit. 0: it
+    /// wraps onto as many lines as the label holds; n: onto n lines at most. Lines that find no
+    /// room end in an ellipsis.
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines);
 
     // Labels only show; touches pass through to the control beneath.
     bool isUserInteractionEnabled() const override { return false; }
@@ -34,6 +39,7 @@ private:
     double fontSize_ = 17;
     bool bold_ = false;
     TextAlignment alignment_ = TextAlignment::Left;
+    int numberOfLines_ = 1;
 };
 
 } // namespace ui

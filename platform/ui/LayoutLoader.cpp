@@ -36,6 +36,11 @@ std::shared_ptr<View> makeLabel(LayoutEntry& entry)
             entry.fail("alignment " + quoted(*alignment) + " is none of left, center, right");
         label->setAlignment(it->second);
     }
+    if (auto lines = entry.integer("numberOfLines")) {
+        if (*lines < 0)
+            entry.fail("\"numberOfLines\" must not be negative");
+        label->setNumberOfLines(*lines);
+    }
     return label;
 }
 

@@ -6,6 +6,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -61,6 +63,38 @@ int ink(cairo_surface_t* surface, int scale, ui::Rect r, int threshold = 128)
     return count;
 }
 
+// The ink below the title strip: the bounding box (window points) of the pixels with any green
+// in them, and whether every pixel row between its top and bottom holds some. A text on one line
+// leaves no row empty; one broken across lines leaves a gap.
+struct Ink {
+    ui::Rect box;
+    bool gapless;
+};
+
+Ink inkBelowTheTitle(cairo_surface_t* surface, int scale)
+{
+    int left = INT_MAX, right = -1, top = -1, bottom = -1;
+    bool gap = false;
+    for (int y = 20 * scale; y < 480 * scale; ++y) {
+        bool any = false;
+        for (int x = 0; x < 320 * scale; ++x)
+            if (green(pixel(surface, x, y)) > 0) {
+                any = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (any) {
+            gap = gap || (bottom >= 0 && bottom < y - 1);
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    if (right < 0)
+        return {{}, false};
+    return {{double(left) / scale, double(top) / scale, double(right + 1 - left) / scale, double(bottom + 1 - top) / scale},
+            !gap};
+}
+
 } // namespace
 
 TEST(Renderer, DrawsTheTitleStripAndLabelsInTheirColourWhereTheirAlignmentPutsThem)
@@ -95,6 +129,7 @@ TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
     auto label = scene.add<ui::Label>({10, 100, 100, 60});
     label->setFontSize(13);
     label->setTextColor({0, 1, 0, 1});
+    label->setNumberOfLines(0);
     label->setText("Tap Vin or Vout to type a voltage. Then tap R1 and R2 to pick their values from the series.");
     Surface s = render(scene.window, 2);
     EXPECT_EQ(ink(s.get(), 2, {0, 20, 320, 100}) + ink(s.get(), 2, {0, 180, 320, 300}) +
@@ -139,6 +174,62 @@ TEST(Renderer, ATextTooWideForItsOneLineStaysInsideItsLabel)
         Surface s = render(scene.window, scale);
         EXPECT_GT(ink(s.get(), scale, {10, 120, 134, 30}), 100);
         EXPECT_EQ(ink(s.get(), scale, {0, 150, 320, 330}) + ink(s.get(), scale, {0, 20, 320, 100}), 0);
+    }
+}
+
+// The longest figures the solver writes, in the value fields and readouts of the main screen:
+// each stays whole on one line inside its label. Drawn whole, a figure's ink has the proportions
+// it has when drawn with room to spare; cut or broken, it would not.
+TEST(Renderer, AFigureStaysWholeOnOneLineInsideItsLabel)
+{
+    struct Case {
+        const char* text;
+        ui::Rect frame;
+        double fontSize;
+        bool bold;
+    };
+    const ui::Rect voltage{10, 100, 138, 30}, resistance{10, 100, 118, 30}, bound{10, 100, 130, 18},
+        readout{10, 100, 300, 22};
+    const Case cases[] = {
+        {"Vout: -19020706.000V", voltage, 17, true},
+        {"Vout: -1902070656.000V", voltage, 17, true},
+        {"Vin: -infV", voltage, 17, true},
+        {"Vout: -nanV", voltage, 17, true},
+        {"56395.297M", resistance, 17, true},
+        {"-19020706.000", resistance, 17, true},
+        {"-1902070656.000", resistance, 17, true},
+        {"infM", resistance, 17, true},
+        {"-nan", resistance, 17, true},
+        {"Hi: -1902070656.000V", bound, 14, false},
+        {"Lo: -nanV", bound, 14, false},
+        {"Current: 1902070656.000\u00b5A", readout, 15, false},
+        {"Power: -1902070656.000\u00b5W", readout, 15, false},
+    };
+    for (const auto& c : cases) {
+        for (int scale : {2, 3}) {
+            SCOPED_TRACE(std::string(c.text) + " at scale " + std::to_string(scale));
+            auto draw = [&](ui::Rect frame) {
+                Scene scene;
+                auto label = scene.add<ui::Label>(frame);
+                label->setText(c.text);
+                label->setFontSize(c.fontSize);
+                label->setBold(c.bold);
+                label->setTextColor({0, 1, 0, 1});
+                Surface s = render(scene.window, scale);
+                return inkBelowTheTitle(s.get(), scale);
+            };
+            const Ink roomy = draw({0, 100, 320, 100});
+            ASSERT_TRUE(roomy.gapless);
+            const Ink fitted = draw(c.frame);
+            const ui::Rect label{c.frame.x, c.frame.y + 20, c.frame.width, c.frame.height};
+            EXPECT_GE(fitted.box.x, label.x);
+            EXPECT_GE(fitted.box.y, label.y);
+            EXPECT_LE(fitted.box.x + fitted.box.width, label.x + label.width);
+            EXPECT_LE(fitted.box.y + fitted.box.height, label.y + label.height);
+            EXPECT_TRUE(fitted.gapless) << "on one line";
+            const double proportion = roomy.box.width / roomy.box.height;
+            EXPECT_NEAR(fitted.box.width / fitted.box.height, proportion, 0.08 * proportion) << "whole";
+        }
     }
 }
 

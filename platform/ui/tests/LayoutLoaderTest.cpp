@@ -43,7 +43,7 @@ const char* goodLayout = R"(<key>view</key><dict>
       <key>frame</key><array><real>10</real><real>5</real><real>300</real><real>20</real></array>
       <key>outlet</key><string>title</string><key>text</key><string>Vin: ?</string>
       <key>textColor</key><array><integer>1</integer><integer>1</integer><integer>0</integer><integer>1</integer></array>
-      <key>alignment</key><string>center</string></dict>
+      <key>alignment</key><string>center</string><key>numberOfLines</key><integer>0</integer></dict>
     <dict><key>class</key><string>Button</string><key>name</key><string>key7</string><key>tag</key><integer>7</integer>
       <key>frame</key><array><integer>0</integer><integer>40</integer><integer>80</integer><integer>40</integer></array>
       <key>title</key><string>7</string>
@@ -64,6 +64,7 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeAndConnectsOutletsAndActionsBeforeViewDidL
     EXPECT_EQ(screen.title->frame(), (Rect{10, 5, 300, 20}));
     EXPECT_EQ(screen.title->textColor(), Color::colorWithRed(1, 1, 0, 1));
     EXPECT_EQ(screen.title->alignment(), TextAlignment::Center);
+    EXPECT_EQ(screen.title->numberOfLines(), 0);
     auto* key = dynamic_cast<Button*>(root->findViewNamed("key7"));
     ASSERT_NE(key, nullptr);
     key->tap();
@@ -104,6 +105,9 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
         {"colour out of range", entry("<key>class</key><string>Label</string>" + frame +
                                       "<key>textColor</key><array><integer>2</integer><integer>0</integer><integer>0</integer><integer>1</integer></array>"),
          "\"textColor\" must be an array of four numbers from 0 to 1"},
+        {"negative line count", entry("<key>class</key><string>Label</string>" + frame +
+                                      "<key>numberOfLines</key><integer>-1</integer>"),
+         "\"numberOfLines\" must not be negative"},
         {"unknown property", entry("<key>class</key><string>Label</string>" + frame + "<key>txet</key><string>x</string>"),
          "unknown property \"txet\""},
         {"entry not a dictionary", "<key>view</key><dict><key>class</key><string>View</string>" + frame +

@@ -186,10 +186,10 @@ TEST_F(TableLoading, AMalformedTableIsEmptyAndLoggedOnceByName)
 {
     struct Case { const char* what; const char* body; const char* problem; };
     const Case cases[] = {
-        {"root array", "<array><string>1</string></array>", "the root is not a dictionary but array"},
-        {"entry a string", "<dict><key>1</key><string>.5</string></dict>", "key \"1\" is not an array but string"},
+        {"root array", "<array><string>1</string></array>", "the root is not a dictionary but an array"},
+        {"entry a string", "<dict><key>1</key><string>.5</string></dict>", "key \"1\" is not an array but a string"},
         {"item a number", "<dict><key>4</key><array><string>.3</string><real>0.7</real></array></dict>",
-         "item 1 of key \"4\" is not a string but real"},
+         "item 1 of key \"4\" is not a string but a real"},
         {"empty fraction list", "<dict><key>1</key><array/></dict>", "key \"1\" is an empty array"},
         {"not XML", "<dict><key>1</key>", "not a property list"},
     };

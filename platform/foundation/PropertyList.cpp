@@ -90,15 +90,15 @@ const PropertyList* PropertyList::find(const std::string& key) const
 const char* PropertyList::typeName(Type type)
 {
     switch (type) {
-    case Type::String: return "string";
-    case Type::Integer: return "integer";
-    case Type::Real: return "real";
-    case Type::Boolean: return "boolean";
-    case Type::Array: return "array";
-    case Type::Dictionary: return "dictionary";
+    case Type::String: return "a string";
+    case Type::Integer: return "an integer";
+    case Type::Real: return "a real";
+    case Type::Boolean: return "a boolean";
+    case Type::Array: return "an array";
+    case Type::Dictionary: return "a dictionary";
     case Type::Other: break;
     }
-    return "other value";
+    return "another kind of value";
 }
 
 PropertyListResult parsePropertyList(const std::string& bytes)

@@ -25,7 +25,7 @@ struct PropertyList {
     double number() const { return type == Type::Integer ? static_cast<double>(integer) : real; }
     /// The dictionary entry for `key`, or nullptr when this is no dictionary or has no such key.
     const PropertyList* find(const std::string& key) const;
-    /// "string", "integer", … for error messages.
+    /// "a string", "an integer", …: the type with its article, for error messages.
     static const char* typeName(Type type);
 };
 

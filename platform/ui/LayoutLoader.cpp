@@ -120,7 +120,7 @@ public:
     std::shared_ptr<View> build(const PropertyList& node, const std::string& path)
     {
         if (node.type != PropertyList::Type::Dictionary)
-            throw LayoutError(file_ + ", entry " + path + ": must be a dictionary, not a " + PropertyList::typeName(node.type));
+            throw LayoutError(file_ + ", entry " + path + ": must be a dictionary, not " + PropertyList::typeName(node.type));
         std::string where = path;
         if (const PropertyList* name = node.find("name"); name && name->type == PropertyList::Type::String)
             where += " " + quoted(name->string);
@@ -214,7 +214,7 @@ std::optional<std::string> LayoutEntry::string(const std::string& key)
     if (!v)
         return std::nullopt;
     if (v->type != PropertyList::Type::String)
-        fail(quoted(key) + " must be a string, not a " + PropertyList::typeName(v->type));
+        fail(quoted(key) + " must be a string, not " + PropertyList::typeName(v->type));
     return v->string;
 }
 

@@ -101,7 +101,7 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
                                      "<key>actions</key><dict><key>touchDown</key><string>ButtonPressed:</string></dict>"),
          "has \"actions\" but a Label is no control"},
         {"text of the wrong type", entry("<key>class</key><string>Label</string>" + frame + "<key>text</key><integer>5</integer>"),
-         "\"text\" must be a string, not a integer"},
+         "\"text\" must be a string, not an integer"},
         {"colour out of range", entry("<key>class</key><string>Label</string>" + frame +
                                       "<key>textColor</key><array><integer>2</integer><integer>0</integer><integer>0</integer><integer>1</integer></array>"),
          "\"textColor\" must be an array of four numbers from 0 to 1"},

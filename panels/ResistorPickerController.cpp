@@ -111,15 +111,12 @@ void ResistorPickerController::donePressed(ui::Control* sender)
                   b < static_cast<long>(res_fraction.size());
     if (chosen) {
         resistorData_->setInteger(static_cast<int32_t>(a));
-        std::string text = res_integer()[static_cast<size_t>(a)];
         resistorData_->setFraction(static_cast<int32_t>(b));
-        text += res_fraction[static_cast<size_t>(b)];
         resistorData_->setMagnitude(static_cast<int32_t>(m));
-        text += m == 0 ? "" : m == 1 ? "K" : "M";
         resistorData_->setTolerance(static_cast<int32_t>(k));
-        text += k == 0 ? " 1%" : " 5%";
         if (ui::Label* label = resistorData_->resistorLabel())
-            label->setText(text);
+            label->setText(panels::valueText(res_integer()[static_cast<size_t>(a)], res_fraction[static_cast<size_t>(b)],
+                                             static_cast<int32_t>(m), static_cast<int32_t>(k)));
     }
     HideResistorPicker(sender);
 }

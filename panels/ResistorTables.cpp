@@ -52,6 +52,15 @@ std::string rowRule(int32_t magnitudeRow, int32_t toleranceRow)
     return foundation::format("Resistors_%s_%s", magnitude, toleranceRow == 0 ? "1P" : "5P");
 }
 
+std::string valueText(std::string_view integer, std::string_view fraction, int32_t magnitudeRow, int32_t toleranceRow)
+{
+    std::string text(integer);
+    text += fraction;
+    text += magnitudeRow == 0 ? "" : magnitudeRow == 1 ? "K" : "M";
+    text += toleranceRow == 0 ? " 1%" : " 5%";
+    return text;
+}
+
 const std::vector<std::string>& ValueTable::fractionList(const std::string& integer) const
 {
     static const std::vector<std::string> none;

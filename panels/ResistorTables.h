@@ -25,6 +25,11 @@ TableChoice openingRule(float valueInOhms, float tolerancePercent);
 /// tolerance row 0 is the 1P table, any other the 5P table.
 std::string rowRule(int32_t magnitudeRow, int32_t toleranceRow);
 
+/// The text of a table entry as the picker writes it into a resistor label: the integer string,
+/// the fraction string, "K" (magnitude row 1), "M" (any other row but 0) or nothing (row 0), then
+/// " 1%" (tolerance row 0) or " 5%" (any other row). "4" ".7" 1 1 is "4.7K 5%".
+std::string valueText(std::string_view integer, std::string_view fraction, int32_t magnitudeRow, int32_t toleranceRow);
+
 /// A loaded table: integer-part strings to their fraction lists, and the integer list in
 /// ascending order (`compareIntegerKeys`).
 struct ValueTable {

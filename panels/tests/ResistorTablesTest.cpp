@@ -56,6 +56,14 @@ TEST(RowRule, ChoosesTheTableByWheelRows)
     }
 }
 
+TEST(ValueText, JoinsTheStringsThenTheMagnitudeAndTolerance)
+{
+    EXPECT_EQ(valueText("4", ".7", 1, 1), "4.7K 5%");
+    EXPECT_EQ(valueText("4", ".7", 0, 0), "4.7 1%");
+    EXPECT_EQ(valueText("100", "", 2, 0), "100M 1%");
+    EXPECT_EQ(valueText("1", ".00", 7, 3), "1.00M 5%");
+}
+
 TEST(CompareIntegerKeys, SortsDigitStringsNumericallyAndNeverTies)
 {
     std::vector<std::string> keys = {"1", "10", "2", "100", "47", "9"};

@@ -1,0 +1,167 @@
+/// \file The standard-value series, the values nearest a computed resistor, and the best pairs.
+#include "calc/StockValues.h"
+
+#include "calc/DividerLimits.h"
+#include "calc/StockFigures.h"
+#include "calc/ValueText.h"
+#include "foundation/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+namespace stock {
+
+Series Series::load(int32_t toleranceRow)
+{
+    std::array<panels::ValueTable, 3> tables;
+    for (int32_t magnitudeRow = 0; magnitudeRow < 3; ++magnitudeRow)
+        tables[static_cast<size_t>(magnitudeRow)] = panels::loadValueTable(panels::rowRule(magnitudeRow, toleranceRow));
+    return Series(tables, toleranceRow);
+}
+
+Series::Series(const std::array<panels::ValueTable, 3>& tables, int32_t toleranceRow)
+    : toleranceRow_(toleranceRow == 0 ? 0 : 1)
+{
+    for (int32_t magnitudeRow = 0; magnitudeRow < 3; ++magnitudeRow) {
+        const auto& table = tables[static_cast<size_t>(magnitudeRow)];
+        for (size_t i = 0; i < table.integerList.size(); ++i) {
+            const auto& fractions = table.fractionList(table.integerList[i]);
+            for (size_t j = 0; j < fractions.size(); ++j) {
+                std::string text = panels::valueText(table.integerList[i], fractions[j], magnitudeRow, toleranceRow_);
+                float ohms = getResistorValue(text);
+                values_.push_back({std::move(text), ohms, static_cast<int32_t>(i), static_cast<int32_t>(j),
+                                   magnitudeRow, toleranceRow_});
+            }
+        }
+    }
+    std::stable_sort(values_.begin(), values_.end(),
+                     [](const StockValue& a, const StockValue& b) { return a.ohms < b.ohms; });
+    for (const auto& value : values_)
+        ohms_.push_back(value.ohms);
+}
+
+float Series::tolerance() const { return toleranceFraction(toleranceRow_); }
+
+const char* Series::toleranceText() const { return toleranceRow_ == 0 ? "1%" : "5%"; }
+
+float errorPercent(float vout, float wanted) { return (vout - wanted) / wanted * 100.0f; }
+
+std::string errorText(float percent) { return foundation::format("%+.3f%%", static_cast<double>(percent)); }
+
+NearestValues nearestValues(const Series& series, Resistor computed, float vin, float wantedVout, float r1, float r2)
+{
+    const float value = computed == Resistor::R1 ? r1 : r2;
+    const auto& ohms = series.ohms();
+    NearestValues nearest;
+    if (!(value > 0) || std::isinf(value)) {
+        nearest.note = resistanceText(value) + " is not a positive finite number: no standard value";
+    } else if (ohms.empty()) {
+        nearest.note = foundation::format("No %s values are loaded", series.toleranceText());
+    } else if (value < ohms.front()) {
+        nearest.note = resistanceText(value) + " is below the smallest standard value, " + series.values().front().text;
+    } else if (value > ohms.back()) {
+        nearest.note = resistanceText(value) + " is above the largest standard value, " + series.values().back().text;
+    }
+    if (!nearest.note.empty())
+        return nearest;
+
+    auto candidate = [&](size_t index) {
+        const StockValue& standard = series.values()[index];
+        float vout = computed == Resistor::R1 ? voutOf(vin, standard.ohms, r2) : voutOf(vin, r1, standard.ohms);
+        return Candidate{standard, vout, errorPercent(vout, wantedVout)};
+    };
+    size_t above = static_cast<size_t>(std::lower_bound(ohms.begin(), ohms.end(), value) - ohms.begin());
+    nearest.above = candidate(above);
+    nearest.below = candidate(ohms[above] == value ? above : above - 1);
+    return nearest;
+}
+
+namespace {
+
+// The R1s of one R2 taken outward from the wanted Vout, one direction each: their errors only
+// grow, so merging the heads of all such runs gives every pair in order of error.
+struct Run {
+    float absError;
+    int32_t r2;
+    int32_t steps; // away from the exact ratio: 0 for the first R1 on either side
+    int32_t r1;
+    int32_t direction; // -1 towards smaller R1s (Vout above the wanted one), +1 towards larger
+    int32_t end;       // the R1 index just past the run in its direction
+};
+
+// Ranks `a` after `b`: the order of the priority queue, best on top.
+bool ranksAfter(const Run& a, const Run& b)
+{
+    if (a.absError != b.absError)
+        return a.absError > b.absError;
+    if (a.r2 != b.r2)
+        return a.r2 > b.r2;
+    if (a.steps != b.steps)
+        return a.steps > b.steps;
+    return a.r1 > b.r1;
+}
+
+} // namespace
+
+BestPairs bestPairs(const Series& series, const PairRequest& request)
+{
+    BestPairs best;
+    if (auto problem = voltagesProblem(request.vin, request.vout)) {
+        best.note = *problem;
+        return best;
+    }
+    if (!(request.lowestSum <= request.highestSum)) {
+        best.note = "The range of R1 + R2 is empty: its lowest end is above its highest";
+        return best;
+    }
+
+    const auto& ohms = series.ohms();
+    const float vin = request.vin, wanted = request.vout;
+    auto absErrorOf = [&](int32_t r1, int32_t r2) {
+        return std::fabs(errorPercent(voutOf(vin, ohms[static_cast<size_t>(r1)], ohms[static_cast<size_t>(r2)]), wanted));
+    };
+
+    std::vector<Run> heads;
+    for (size_t r2 = 0; r2 < ohms.size() && ohms[r2] < request.highestSum; ++r2) {
+        const float r2Ohms = ohms[r2];
+        // The R1s that keep R1 + R2, in the solver's own sum, within the range.
+        auto first = std::partition_point(ohms.begin(), ohms.end(),
+                                          [&](float r1) { return r1 + r2Ohms < request.lowestSum; });
+        auto last = std::partition_point(first, ohms.end(),
+                                         [&](float r1) { return r1 + r2Ohms <= request.highestSum; });
+        // The first R1 whose Vout is not above the wanted one.
+        auto split = std::partition_point(first, last,
+                                          [&](float r1) { return voutOf(vin, r1, r2Ohms) > wanted; });
+        const auto r2Index = static_cast<int32_t>(r2);
+        const auto firstIndex = static_cast<int32_t>(first - ohms.begin());
+        const auto lastIndex = static_cast<int32_t>(last - ohms.begin());
+        const auto splitIndex = static_cast<int32_t>(split - ohms.begin());
+        if (splitIndex > firstIndex)
+            heads.push_back({absErrorOf(splitIndex - 1, r2Index), r2Index, 0, splitIndex - 1, -1, firstIndex - 1});
+        if (splitIndex < lastIndex)
+            heads.push_back({absErrorOf(splitIndex, r2Index), r2Index, 0, splitIndex, +1, lastIndex});
+    }
+    if (heads.empty()) {
+        best.note = foundation::format("No two %s values add up to an R1 + R2 within the range", series.toleranceText());
+        return best;
+    }
+
+    std::priority_queue<Run, std::vector<Run>, decltype(&ranksAfter)> queue(&ranksAfter, std::move(heads));
+    const float t = series.tolerance();
+    while (!queue.empty() && best.pairs.size() < request.count) {
+        Run run = queue.top();
+        queue.pop();
+        const StockValue& r1 = series.values()[static_cast<size_t>(run.r1)];
+        const StockValue& r2 = series.values()[static_cast<size_t>(run.r2)];
+        float vout = voutOf(vin, r1.ohms, r2.ohms);
+        best.pairs.push_back({r1, r2, vout, errorPercent(vout, wanted), voutHi(vin, r1.ohms, t, r2.ohms, t),
+                              voutLo(vin, r1.ohms, t, r2.ohms, t), currentOf(vin, r1.ohms, r2.ohms)});
+        int32_t next = run.r1 + run.direction;
+        if (next != run.end)
+            queue.push({absErrorOf(next, run.r2), run.r2, run.steps + 1, next, run.direction, run.end});
+    }
+    return best;
+}
+
+} // namespace stock

@@ -1,0 +1,129 @@
+/// \file From a computed value to resistors one can buy: the standard values of a tolerance, the
+/// ones nearest to a computed resistor, and the best pairs for a wanted Vout.
+///
+/// Plain logic: no labels, panels or drawing. The values are the picker's own tables (the 5 %
+/// tables hold E24, the 1 % tables E96 and E24, IEC 60063), read through panels::loadValueTable,
+/// and every value carries the text and the four row slots the picker would write for it, so a
+/// screen takes one in exactly as if it had been picked:
+///
+///     label text      = value.text                  ("6.8K 5%")
+///     integerIndex[n] = value.integerRow, fractionIndex[n] = value.fractionRow,
+///     magnitudeIndex[n] = value.magnitudeRow, toleranceIndex[n] = value.toleranceRow
+///
+/// Every figure (Vout, Hi, Lo, current) comes from the solver's single-precision steps
+/// (calc/StockFigures.h) on `value.ohms`, which is what the main screen reads back from the text,
+/// so the screen shows what a search showed when it formats them as it does its own: "%.3f" for
+/// the voltages, currentText() and powerText() of calc/ValueText.h, resistanceText() for ohms.
+#pragma once
+
+#include "panels/ResistorTables.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stock {
+
+/// One standard value: what the picker writes for it, and its value in ohms.
+struct StockValue {
+    std::string text;     ///< the label text the picker writes: "6.8K 5%"
+    float ohms = 0;       ///< getResistorValue(text), the value the main screen reads back
+    int32_t integerRow = 0;   ///< row of the integer wheel in its table's integer list
+    int32_t fractionRow = 0;  ///< row of the fraction wheel in that integer's fraction list
+    int32_t magnitudeRow = 0; ///< 0 Ω, 1 K, 2 M
+    int32_t toleranceRow = 0; ///< 0 for 1 %, 1 for 5 %
+};
+
+/// The standard values of one tolerance: all entries of its Ω, K and M tables, ascending.
+/// Load each series once and keep it; the searches below take it by reference.
+class Series {
+public:
+    /// The three tables of tolerance row `toleranceRow` (0: the 1 % tables, any other: the 5 %
+    /// ones), from the bundle. A missing or unusable table adds no values.
+    static Series load(int32_t toleranceRow);
+
+    /// From tables already loaded, in magnitude order Ω, K, M; tests pass small ones.
+    Series(const std::array<panels::ValueTable, 3>& tables, int32_t toleranceRow);
+
+    /// Ascending by ohms; of equal values the one earlier in table order comes first.
+    const std::vector<StockValue>& values() const { return values_; }
+    /// The values' ohms alone, in the same order, for the searches.
+    const std::vector<float>& ohms() const { return ohms_; }
+    int32_t toleranceRow() const { return toleranceRow_; }
+    /// The solver's tolerance fraction of this series: 0.01 or 0.05.
+    float tolerance() const;
+    /// "1%" or "5%".
+    const char* toleranceText() const;
+
+private:
+    std::vector<StockValue> values_;
+    std::vector<float> ohms_;
+    int32_t toleranceRow_;
+};
+
+/// Vout's error against the wanted Vout in percent: (vout − wanted) / wanted × 100.
+float errorPercent(float vout, float wanted);
+/// An error in percent as the searches show it: "+2.041%", "-0.042%".
+std::string errorText(float percent);
+
+enum class Resistor { R1, R2 };
+
+/// A standard value in place of the computed one, and the Vout it gives with the other
+/// resistor as it is.
+struct Candidate {
+    StockValue value;
+    float vout = 0;
+    float errorPercent = 0; ///< against the wanted Vout
+};
+
+/// The standard values on either side of a computed resistor, or a note why there are none.
+struct NearestValues {
+    /// The largest value not above the computed one, and the smallest not below it; the same
+    /// value twice when the computed one is standard. Both present, or both absent.
+    std::optional<Candidate> below, above;
+    /// Empty when the values are there; otherwise a sentence saying why not, for the screen.
+    std::string note;
+};
+
+/// The values of `series` nearest to the computed resistor `computed` (its value is `r1` or
+/// `r2`), each with Vout = voutOf(vin, …) and its error against `wantedVout`. A computed value
+/// that is not a positive finite number, or lies outside the series, gives only a note.
+NearestValues nearestValues(const Series& series, Resistor computed, float vin, float wantedVout, float r1, float r2);
+
+/// One pair of standard values and its figures, with both resistors at the series' tolerance.
+struct Pair {
+    StockValue r1, r2;
+    float vout = 0;         ///< voutOf(vin, r1, r2)
+    float errorPercent = 0; ///< of vout against the wanted Vout
+    float hi = 0, lo = 0;   ///< voutHi and voutLo at the series' tolerance
+    float current = 0;      ///< currentOf(vin, r1, r2), amperes
+};
+
+/// What the pair search asks for. The range bounds R1 + R2, both ends included.
+struct PairRequest {
+    float vin = 0;
+    float vout = 0;
+    float lowestSum = 1000;
+    float highestSum = 1000000;
+    size_t count = 8; ///< how many pairs at most
+};
+
+/// The best pairs, or a note why there are none.
+struct BestPairs {
+    std::vector<Pair> pairs;
+    std::string note; ///< empty when there are pairs
+};
+
+/// The `count` pairs of `series` whose R1 + R2 lies in the range and whose nominal Vout is
+/// nearest the wanted one, best first: ranked by |error|; of equal errors the smaller R2 first,
+/// then, for one R2, the R1 fewer series steps away from the exact ratio, then the smaller R1.
+/// Voltages no divider can join, or an empty or reversed range, give only a note.
+///
+/// Not every pair is tried: Vout falls as R1 grows, so for each R2 a binary search finds where
+/// the wanted Vout lies among the R1s, and the pairs outward from there come in order of error.
+BestPairs bestPairs(const Series& series, const PairRequest& request);
+
+} // namespace stock

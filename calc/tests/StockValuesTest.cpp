@@ -1,0 +1,279 @@
+/// \file The standard-value series, the values nearest a computed resistor, and the best pairs,
+/// against values worked out apart from the program (calc/tests/data/stock_oracle.py: exact
+/// fractions and every pair tried) and against a brute-force search of all pairs.
+#include "calc/StockValues.h"
+
+#include "calc/StockFigures.h"
+#include "calc/ValueText.h"
+#include "panels/PickerSearch.h"
+#include "foundation/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace stock;
+
+namespace {
+
+const Series& fivePercent()
+{
+    static const Series series = Series::load(1);
+    return series;
+}
+
+const Series& onePercent()
+{
+    static const Series series = Series::load(0);
+    return series;
+}
+
+// A figure of the oracle, printed to six decimals, against a single-precision one.
+void expectNear(float actual, double expected, const char* what)
+{
+    EXPECT_NEAR(actual, expected, 2e-6 * std::max(1.0, std::fabs(expected)) + 1e-6) << what;
+}
+
+// An error in percent: a difference of two nearly equal voltages, each rounded to single precision
+// (the wanted 3.3 V too), so it is off by up to about 2·10⁻⁵ points; the pairs lie 10⁻³ apart.
+void expectErrorNear(float actual, double expected)
+{
+    EXPECT_NEAR(actual, expected, 2e-5) << "error";
+}
+
+} // namespace
+
+TEST(Series, EveryValueReopensThePickerOnItsOwnRows)
+{
+    struct Case { const Series* series; size_t count; const char* first; const char* last; };
+    const Case cases[] = {{&fivePercent(), 72 + 72 + 48, "1.0 5%", "91M 5%"},
+                          {&onePercent(), 342 + 342 + 228, "1.00 1%", "97.6M 1%"}};
+    for (const auto& c : cases) {
+        const auto& values = c.series->values();
+        SCOPED_TRACE(c.first);
+        ASSERT_EQ(values.size(), c.count);
+        EXPECT_EQ(values.front().text, c.first);
+        EXPECT_EQ(values.back().text, c.last);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const StockValue& value = values[i];
+            SCOPED_TRACE(value.text);
+            if (i > 0) {
+                EXPECT_LT(values[i - 1].ohms, value.ohms);
+            }
+            EXPECT_EQ(value.ohms, getResistorValue(value.text));
+            EXPECT_EQ(value.ohms, c.series->ohms()[i]);
+            // What the picker does when it opens on this value: the same table and rows.
+            panels::TableChoice choice = panels::openingRule(value.ohms, value.toleranceRow == 0 ? 1.0f : 5.0f);
+            EXPECT_EQ(choice.magnitudeRow, value.magnitudeRow);
+            EXPECT_EQ(choice.toleranceRow, value.toleranceRow);
+            static std::map<std::string, panels::ValueTable> tables;
+            if (!tables.count(choice.name))
+                tables[choice.name] = panels::loadValueTable(choice.name);
+            panels::ClosestPair rows = panels::closestPair(tables[choice.name], value.ohms, choice.scale);
+            EXPECT_EQ(rows.integerRow, value.integerRow);
+            EXPECT_EQ(rows.fractionRow, value.fractionRow);
+        }
+    }
+    EXPECT_EQ(fivePercent().tolerance(), 0.05f);
+    EXPECT_EQ(onePercent().tolerance(), 0.01f);
+}
+
+TEST(NearestValues, OnEitherSideOfAComputedResistor)
+{
+    struct Side { const char* text; int32_t integerRow, fractionRow; double vout, errorPercent; };
+    struct Case {
+        const Series* series; Resistor computed; float vin, vout, r1, r2; Side below, above;
+    };
+    // 7.143K is R1 for 12 V to 7 V over R2 = 10K; the figures are the oracle's, Vout over 10K.
+    const float r1For7V = std::fma(10000.0f, 12.0f / 7.0f, -10000.0f); // as the solver computes it
+    const Case cases[] = {
+        {&fivePercent(), Resistor::R1, 12, 7, r1For7V, 10000,
+         {"6.8K 5%", 5, 1, 7.142857, 2.040816}, {"7.5K 5%", 6, 0, 6.857143, -2.040816}},
+        {&onePercent(), Resistor::R1, 12, 7, r1For7V, 10000,
+         {"6.98K 1%", 5, 8, 7.067138, 0.959112}, {"7.15K 1%", 6, 0, 6.997085, -0.041649}},
+        // R2 computed over R1 = 7.5K: 10.5K lies between 10K and 11K (by hand: 120/17.5, 132/18.5).
+        {&fivePercent(), Resistor::R2, 12, 7, 7500, 10500,
+         {"10K 5%", 9, 0, 6.857143, -2.040816}, {"11K 5%", 10, 0, 7.135135, 1.930502}},
+        // A standard value is its own neighbour on both sides; so are the series' two ends.
+        {&fivePercent(), Resistor::R1, 10, 5, 4700, 4700,
+         {"4.7K 5%", 3, 1, 5.0, 0.0}, {"4.7K 5%", 3, 1, 5.0, 0.0}},
+        {&fivePercent(), Resistor::R2, 10, 5, 1000, 1,
+         {"1.0 5%", 0, 0, 10.0 / 1001, -99.800200}, {"1.0 5%", 0, 0, 10.0 / 1001, -99.800200}},
+        {&onePercent(), Resistor::R1, 10, 5, 97600000, 1000,
+         {"97.6M 1%", 78, 0, 10000.0 / 97601000, -99.997951}, {"97.6M 1%", 78, 0, 10000.0 / 97601000, -99.997951}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(foundation::format("%s of %g at %s", c.computed == Resistor::R1 ? "R1" : "R2",
+                                        c.computed == Resistor::R1 ? c.r1 : c.r2, c.series->toleranceText()));
+        NearestValues nearest = nearestValues(*c.series, c.computed, c.vin, c.vout, c.r1, c.r2);
+        EXPECT_EQ(nearest.note, "");
+        ASSERT_TRUE(nearest.below && nearest.above);
+        for (auto [candidate, side] : {std::pair{*nearest.below, c.below}, std::pair{*nearest.above, c.above}}) {
+            SCOPED_TRACE(side.text);
+            EXPECT_EQ(candidate.value.text, side.text);
+            EXPECT_EQ(candidate.value.integerRow, side.integerRow);
+            EXPECT_EQ(candidate.value.fractionRow, side.fractionRow);
+            EXPECT_EQ(candidate.value.toleranceRow, c.series->toleranceRow());
+            expectNear(candidate.vout, side.vout, "vout");
+            expectErrorNear(candidate.errorPercent, side.errorPercent);
+        }
+    }
+}
+
+TEST(NearestValues, ANoteInsteadOfValuesOutsideTheSeries)
+{
+    struct Case { const Series* series; float value; const char* note; };
+    const Case cases[] = {
+        {&fivePercent(), 0, "0.000 is not a positive finite number: no standard value"},
+        {&fivePercent(), -2350, "-2350.000 is not a positive finite number: no standard value"},
+        {&fivePercent(), NAN, "nan is not a positive finite number: no standard value"},
+        {&fivePercent(), INFINITY, "infM is not a positive finite number: no standard value"},
+        {&fivePercent(), 0.5f, "0.500 is below the smallest standard value, 1.0 5%"},
+        {&fivePercent(), 91000100.0f, "91.000M is above the largest standard value, 91M 5%"},
+        {&onePercent(), 97700000.0f, "97.700M is above the largest standard value, 97.6M 1%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        NearestValues nearest = nearestValues(*c.series, Resistor::R1, 12, 7, c.value, 10000);
+        EXPECT_EQ(nearest.note, c.note);
+        EXPECT_FALSE(nearest.below || nearest.above);
+    }
+    Series empty({}, 1);
+    EXPECT_EQ(nearestValues(empty, Resistor::R2, 12, 7, 1000, 1000).note, "No 5% values are loaded");
+}
+
+namespace {
+
+struct ExpectedPair { const char* r1; const char* r2; double vout, errorPercent, hi, lo, currentMilliamperes; };
+
+void expectPairs(const BestPairs& best, const std::vector<ExpectedPair>& expected)
+{
+    EXPECT_EQ(best.note, "");
+    ASSERT_EQ(best.pairs.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Pair& pair = best.pairs[i];
+        const ExpectedPair& e = expected[i];
+        SCOPED_TRACE(foundation::format("pair %zu: %s, %s", i, e.r1, e.r2));
+        EXPECT_EQ(pair.r1.text, e.r1);
+        EXPECT_EQ(pair.r2.text, e.r2);
+        expectNear(pair.vout, e.vout, "vout");
+        expectErrorNear(pair.errorPercent, e.errorPercent);
+        expectNear(pair.hi, e.hi, "hi");
+        expectNear(pair.lo, e.lo, "lo");
+        expectNear(pair.current * 1000, e.currentMilliamperes, "current");
+    }
+}
+
+} // namespace
+
+TEST(BestPairs, FiveToThreePointThreeVoltsAgreeWithTheOracle)
+{
+    // Pasted from calc/tests/data/stock_oracle.py. The same ratio a decade up or down ties, and
+    // the smaller R2 comes first.
+    expectPairs(bestPairs(fivePercent(), {.vin = 5, .vout = 3.3f, .count = 10}),
+                {
+                    {"470 5%", "910 5%", 3.297101, -0.087835, 3.407632, 3.182990, 3.623188},
+                    {"4.7K 5%", "9.1K 5%", 3.297101, -0.087835, 3.407632, 3.182990, 0.362319},
+                    {"47K 5%", "91K 5%", 3.297101, -0.087835, 3.407632, 3.182990, 0.036232},
+                    {"620 5%", "1.2K 5%", 3.296703, -0.099900, 3.407247, 3.182580, 2.747253},
+                    {"6.2K 5%", "12K 5%", 3.296703, -0.099900, 3.407247, 3.182580, 0.274725},
+                    {"62K 5%", "120K 5%", 3.296703, -0.099900, 3.407247, 3.182580, 0.027473},
+                    {"2.0K 5%", "3.9K 5%", 3.305085, 0.154083, 3.415346, 3.191214, 0.847458},
+                    {"20K 5%", "39K 5%", 3.305085, 0.154083, 3.415346, 3.191214, 0.084746},
+                    {"200K 5%", "390K 5%", 3.305085, 0.154083, 3.415346, 3.191214, 0.008475},
+                    {"820 5%", "1.6K 5%", 3.305785, 0.175307, 3.416023, 3.191936, 2.066116},
+                });
+    expectPairs(bestPairs(onePercent(), {.vin = 5, .vout = 3.3f}),
+                {
+                    {"825 1%", "1.60K 1%", 3.298969, -0.031240, 3.321344, 3.276451, 2.061856},
+                    {"8.25K 1%", "16.0K 1%", 3.298969, -0.031240, 3.321344, 3.276451, 0.206186},
+                    {"82.5K 1%", "160K 1%", 3.298969, -0.031240, 3.321344, 3.276451, 0.020619},
+                    {"422 1%", "820 1%", 3.301127, 0.034158, 3.323488, 3.278622, 4.025765},
+                    {"4.22K 1%", "8.20K 1%", 3.301127, 0.034158, 3.323488, 3.278622, 0.402576},
+                    {"42.2K 1%", "82.0K 1%", 3.301127, 0.034158, 3.323488, 3.278622, 0.040258},
+                    {"360 1%", "698 1%", 3.298677, -0.040099, 3.321054, 3.276156, 4.725898},
+                    {"3.60K 1%", "6.98K 1%", 3.298677, -0.040099, 3.321054, 3.276156, 0.472590},
+                });
+}
+
+TEST(BestPairs, TheRangeHoldsBothEnds)
+{
+    // R1 + R2 = 2000 exactly, by hand: 1.0K + 1.0K gives 5 V from 10 V with no error; 1.8K over
+    // 200 and 200 over 1.8K are the only other E24 sums of 2000.
+    BestPairs best = bestPairs(fivePercent(), {.vin = 10, .vout = 5, .lowestSum = 2000, .highestSum = 2000, .count = 5});
+    ASSERT_EQ(best.pairs.size(), 3u);
+    EXPECT_EQ(best.pairs[0].r1.text, "1.0K 5%");
+    EXPECT_EQ(best.pairs[0].r2.text, "1.0K 5%");
+    EXPECT_EQ(best.pairs[0].errorPercent, 0.0f);
+    EXPECT_EQ(best.pairs[1].r1.text, "1.8K 5%"); // 1 V: -80 %, against 9 V: +80 %, a tie: the smaller R2
+    EXPECT_EQ(best.pairs[2].r1.text, "200 5%");
+    EXPECT_FLOAT_EQ(best.pairs[1].errorPercent, -80.0f);
+    EXPECT_FLOAT_EQ(best.pairs[2].errorPercent, 80.0f);
+}
+
+TEST(BestPairs, FindsWhatTryingEveryPairFinds)
+{
+    struct Case { const Series* series; float vin, vout, lowestSum, highestSum; };
+    const Case cases[] = {
+        {&fivePercent(), 5, 3.3f, 1000, 1000000},   {&onePercent(), 5, 3.3f, 1000, 1000000},
+        {&onePercent(), 12, 1.25f, 10000, 100000},  {&fivePercent(), 24, 23.9f, 1, 100000000},
+        {&onePercent(), 3.3f, 0.001f, 1, 10000000}, {&fivePercent(), 9, 4.5f, 100, 1000},
+        {&onePercent(), 2354, 1, 1000, 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(foundation::format("%g V to %g V over %s, %g to %g", c.vin, c.vout, c.series->toleranceText(),
+                                        c.lowestSum, c.highestSum));
+        const auto& ohms = c.series->ohms();
+        std::vector<float> errors;
+        for (float r2 : ohms)
+            for (float r1 : ohms)
+                if (r1 + r2 >= c.lowestSum && r1 + r2 <= c.highestSum)
+                    errors.push_back(std::fabs(errorPercent(voutOf(c.vin, r1, r2), c.vout)));
+        std::sort(errors.begin(), errors.end());
+        errors.resize(std::min<size_t>(errors.size(), 40));
+
+        BestPairs best = bestPairs(*c.series, {c.vin, c.vout, c.lowestSum, c.highestSum, 40});
+        ASSERT_EQ(best.pairs.size(), errors.size());
+        for (size_t i = 0; i < errors.size(); ++i) {
+            const Pair& pair = best.pairs[i];
+            SCOPED_TRACE(pair.r1.text + " over " + pair.r2.text);
+            EXPECT_EQ(std::fabs(pair.errorPercent), errors[i]);
+            EXPECT_EQ(pair.vout, voutOf(c.vin, pair.r1.ohms, pair.r2.ohms));
+            EXPECT_GE(pair.r1.ohms + pair.r2.ohms, c.lowestSum);
+            EXPECT_LE(pair.r1.ohms + pair.r2.ohms, c.highestSum);
+            if (i > 0 && std::fabs(best.pairs[i - 1].errorPercent) == errors[i]) {
+                EXPECT_LE(best.pairs[i - 1].r2.ohms, pair.r2.ohms);
+            }
+        }
+    }
+}
+
+TEST(BestPairs, ANoteWhereNoDividerOrNoPairFits)
+{
+    struct Case { float vin, vout, lowestSum, highestSum; const char* note; };
+    const Case cases[] = {
+        {5, 5, 1000, 1000000, "Vout must be below Vin for a divider"},
+        {5, 10, 1000, 1000000, "Vout must be below Vin for a divider"},
+        {0, 3.3f, 1000, 1000000, "Vout must be below Vin for a divider"},
+        {5, 0, 1000, 1000000, "Vout must be above 0 V for a divider"},
+        {5, -1, 1000, 1000000, "Vout must be above 0 V for a divider"},
+        {INFINITY, 3.3f, 1000, 1000000, "Vin must be a finite number for a divider"},
+        {5, 3.3f, 1000000, 1000, "The range of R1 + R2 is empty: its lowest end is above its highest"},
+        {5, 3.3f, NAN, 1000, "The range of R1 + R2 is empty: its lowest end is above its highest"},
+        {5, 3.3f, 1, 1.5f, "No two 5% values add up to an R1 + R2 within the range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(foundation::format("%g V to %g V, %g to %g", c.vin, c.vout, c.lowestSum, c.highestSum));
+        BestPairs best = bestPairs(fivePercent(), {c.vin, c.vout, c.lowestSum, c.highestSum, 8});
+        EXPECT_EQ(best.note, c.note);
+        EXPECT_TRUE(best.pairs.empty());
+    }
+}
+
+TEST(ErrorText, SignedWithThreeDecimals)
+{
+    EXPECT_EQ(errorText(2.0408163f), "+2.041%");
+    EXPECT_EQ(errorText(-0.0416493f), "-0.042%");
+    EXPECT_EQ(errorText(0), "+0.000%");
+}

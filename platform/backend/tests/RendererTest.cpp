@@ -1,4 +1,5 @@
 #include "backend/Renderer.h"
+#include "foundation/tests/TemporaryFolder.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
@@ -285,12 +286,12 @@ TEST(Renderer, ThePictureIsTheSameAtEveryScale)
 TEST(Renderer, WritesThePictureAndSaysWhyWhenItCannot)
 {
     Scene scene;
-    auto path = std::filesystem::temp_directory_path() / "renderer-test.png";
+    TemporaryFolder folder;
+    auto path = folder / "shot.png";
     EXPECT_EQ(backend::writePng(scene.window, 2, path.string()), "");
     Surface read(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
     EXPECT_EQ(cairo_image_surface_get_width(read.get()), 640);
     EXPECT_EQ(cairo_image_surface_get_height(read.get()), 960);
-    std::filesystem::remove(path);
 
     std::string error = backend::writePng(scene.window, 2, "/nonexistent-folder/shot.png");
     EXPECT_NE(error.find("cannot write /nonexistent-folder/shot.png"), std::string::npos) << error;

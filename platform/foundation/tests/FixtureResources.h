@@ -3,12 +3,13 @@
 
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
+#include "foundation/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,8 @@ protected:
     void SetUp() override
     {
         savedPath_ = foundation::Bundle::mainBundle().resourcePath();
-        std::string pattern = (std::filesystem::temp_directory_path() / "resources-fixture-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder";
-        folder_ = pattern;
-        foundation::Bundle::mainBundle().setResourcePath(folder_.string());
+        folder_.emplace("resources-fixture");
+        foundation::Bundle::mainBundle().setResourcePath(folder_->path().string());
         foundation::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
 
@@ -28,8 +27,7 @@ protected:
     {
         foundation::setLogSink({});
         foundation::Bundle::mainBundle().setResourcePath(savedPath_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        folder_.reset();
     }
 
     /// Writes `name`.plist holding `body` (XML inside the plist element) into the folder.
@@ -42,17 +40,17 @@ protected:
     void copyLayout(const std::string& name)
     {
         std::filesystem::copy_file(std::filesystem::path(savedPath_) / "layouts" / (name + ".plist"),
-                                   folder_ / (name + ".plist"));
+                                   *folder_ / (name + ".plist"));
     }
 
     void writeFile(const std::string& file, const std::string& contents)
     {
-        std::ofstream(folder_ / file, std::ios::binary) << contents;
+        std::ofstream(*folder_ / file, std::ios::binary) << contents;
     }
 
     std::vector<std::string> logLines;
 
 private:
     std::string savedPath_;
-    std::filesystem::path folder_;
+    std::optional<TemporaryFolder> folder_;
 };

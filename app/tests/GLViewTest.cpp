@@ -6,6 +6,7 @@
 #include "foundation/RunLoop.h"
 #include "gl/FramebufferOES.h"
 #include "ui/LayoutLoader.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -147,12 +148,18 @@ TEST_F(GLViewTest, AnIncompleteFramebufferIsLoggedAndStillDrawnButNotSetUp)
 
 TEST_F(GLViewTest, EveryPresentTellsTheDisplayTheViewChanged)
 {
+    struct Display : ui::DisplayObserver {
+        const ui::View* view;
+        int told = 0;
+        void viewNeedsDisplay(const ui::View& changed) override { told += &changed == view; }
+    } display;
+    display.view = view_.get();
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    window.addSubview(view_);
     view_->layoutIfNeeded();
-    int told = 0;
-    ui::View::setDisplayObserver([&](const ui::View& changed) { told += &changed == view_.get(); });
+    window.setDisplayObserver(&display);
     view_->drawView();
-    ui::View::setDisplayObserver({});
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(display.told, 1);
     EXPECT_EQ(view_->layer().presentCount(), 2u);
 }
 

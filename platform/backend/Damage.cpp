@@ -95,31 +95,35 @@ Damage::Damage(ui::Size size, int scale) : size_(size), scale_(scale) {}
 
 Damage::~Damage()
 {
-    if (observing_)
-        ui::View::setDisplayObserver({});
+    // Another observer the window has taken since is not this one's to end.
+    if (window_ && window_->displayObserver() == this)
+        window_->setDisplayObserver(nullptr);
 }
 
-void Damage::observe(const ui::Window& window)
+void Damage::observe(ui::Window& window)
 {
-    observing_ = true;
-    ui::View::setDisplayObserver([this, &window](const ui::View& view) {
-        if (windowOf(view) != &window || isInsideHiddenView(view))
+    window_ = &window;
+    window.setDisplayObserver(this);
+}
+
+void Damage::viewNeedsDisplay(const ui::View& view)
+{
+    if (isInsideHiddenView(view))
+        return;
+    ui::Rect drawn = subtreeRect(view, rectInWindow(view));
+    if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
+        if (host->layer().presentCount() != layerFrames_[host].presentCount) {
+            addPresent(*host, rectInWindow(view));
             return;
-        ui::Rect drawn = subtreeRect(view, rectInWindow(view));
-        if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
-            if (host->layer().presentCount() != layerFrames_[host].presentCount) {
-                addPresent(*host, rectInWindow(view));
-                return;
-            }
         }
-        add(drawn);
-        if (auto before = drawnWhileMoving_.find(&view); before != drawnWhileMoving_.end()) {
-            add(before->second);
-            drawnWhileMoving_.erase(before);
-        }
-        if (view.presentationFrame() != view.frame())
-            drawnWhileMoving_[&view] = drawn;
-    });
+    }
+    add(drawn);
+    if (auto before = drawnWhileMoving_.find(&view); before != drawnWhileMoving_.end()) {
+        add(before->second);
+        drawnWhileMoving_.erase(before);
+    }
+    if (view.presentationFrame() != view.frame())
+        drawnWhileMoving_[&view] = drawn;
 }
 
 PixelRect Damage::pixelsOf(const ui::Rect& area) const

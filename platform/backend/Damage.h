@@ -1,8 +1,9 @@
-/// \file The parts of the window that must be drawn again, gathered from the view tree's
-/// display hook and kept in whole pixels of the screen.
+/// \file The parts of the window that must be drawn again, gathered from the window's
+/// display observer and kept in whole pixels of the screen.
 #pragma once
 
 #include "ui/Geometry.h"
+#include "ui/Window.h"
 
 #include <cstdint>
 #include <map>
@@ -11,10 +12,6 @@
 namespace gl {
 class LayerHost;
 }
-namespace ui {
-class View;
-class Window;
-} // namespace ui
 
 namespace backend {
 
@@ -27,16 +24,17 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-class Damage {
+class Damage : public ui::DisplayObserver {
 public:
     /// Damage of a window of `size` points drawn at `scale` pixels a point.
     Damage(ui::Size size, int scale);
-    ~Damage();
+    ~Damage() override;
     Damage(const Damage&) = delete;
     Damage& operator=(const Damage&) = delete;
 
-    /// Listens to the display hook for the views of `window` (the hook has one listener).
-    void observe(const ui::Window& window);
+    /// Becomes the display observer of `window`, which must outlive it, until it is destroyed.
+    void observe(ui::Window& window);
+    void viewNeedsDisplay(const ui::View& view) override;
 
     /// Marks `area` (window points) as to be drawn again.
     void add(const ui::Rect& area);
@@ -53,9 +51,9 @@ private:
 
     ui::Size size_;
     int scale_;
-    bool observing_ = false;
+    ui::Window* window_ = nullptr; // the window observed
     std::vector<PixelRect> rects_;
-    // Where views that a running animation moves were drawn last: the display hook tells only
+    // Where views that a running animation moves were drawn last: the window tells only
     // where such a view is now, and the place it leaves must be drawn again as well.
     std::map<const ui::View*, ui::Rect> drawnWhileMoving_;
     // Each GL layer's last frame as drawn, and the present it came from: a frame the same as

@@ -1,19 +1,11 @@
 /// \file Where views stand in their window.
 #include "backend/ViewGeometry.h"
 
-#include "ui/Window.h"
+#include "ui/View.h"
 
 #include <algorithm>
 
 namespace backend {
-
-const ui::Window* windowOf(const ui::View& view)
-{
-    const ui::View* root = &view;
-    while (root->superview())
-        root = root->superview();
-    return dynamic_cast<const ui::Window*>(root);
-}
 
 ui::Rect shownFrame(const ui::View& view) { return view.presentationFrame(); }
 

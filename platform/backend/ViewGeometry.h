@@ -5,13 +5,9 @@
 
 namespace ui {
 class View;
-class Window;
 } // namespace ui
 
 namespace backend {
-
-/// The window at the root of `view`'s tree, or nullptr when the tree has none.
-const ui::Window* windowOf(const ui::View& view);
 
 /// `view`'s frame as the screen shows it at this moment, in its superview's coordinates.
 ui::Rect shownFrame(const ui::View& view);

@@ -7,14 +7,6 @@
 
 namespace ui {
 
-namespace {
-std::function<void(const View&)>& displayObserver()
-{
-    static std::function<void(const View&)> observer;
-    return observer;
-}
-} // namespace
-
 View::~View()
 {
     forgetAnimations(this);
@@ -127,10 +119,10 @@ void View::layoutIfNeeded()
 
 void View::setNeedsDisplay()
 {
-    if (displayObserver())
-        displayObserver()(*this);
+    // A view in no window is shown nowhere: nobody needs to hear of it.
+    if (Window* in = window())
+        if (DisplayObserver* observer = in->displayObserver())
+            observer->viewNeedsDisplay(*this);
 }
-
-void View::setDisplayObserver(std::function<void(const View&)> observer) { displayObserver() = std::move(observer); }
 
 } // namespace ui

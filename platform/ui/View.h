@@ -69,11 +69,8 @@ public:
     /// Runs `layoutSubviews` on every view of this subtree that asked for it, parents first.
     void layoutIfNeeded();
 
-    /// Tells the display that this view must be drawn again.
+    /// Tells the display observer of the window this view is in that the view must be drawn again.
     void setNeedsDisplay();
-    /// The display's hook, told of every view whose pixels may have changed (before and after a move,
-    /// and at every display refresh while a frame animation moves the view).
-    static void setDisplayObserver(std::function<void(const View&)> observer);
 
     // Frame animations, as class operations. The frame changes made between begin and commit
     // form one animation, which plays out over its duration on the run loop's clock with an

@@ -22,9 +22,21 @@ private:
     int scale_ = 2;
 };
 
+/// Hears of every view of a window whose pixels may have changed: before and after a move, and
+/// at every display refresh while a frame animation moves the view.
+class DisplayObserver {
+public:
+    virtual ~DisplayObserver() = default;
+    virtual void viewNeedsDisplay(const View& view) = 0;
+};
+
 class Window : public View {
 public:
     using View::View;
+
+    /// The one observer of this window's views, not owned; nullptr for none.
+    DisplayObserver* displayObserver() const { return displayObserver_; }
+    void setDisplayObserver(DisplayObserver* observer) { displayObserver_ = observer; }
 
     /// Shows `controller`'s view (loading it) as the window's content, in the application frame.
     void setRootViewController(ViewController* controller);
@@ -36,6 +48,7 @@ public:
 
 private:
     ViewController* rootViewController_ = nullptr;
+    DisplayObserver* displayObserver_ = nullptr;
 };
 
 } // namespace ui

@@ -193,3 +193,37 @@ TEST(Damage, AGLPresentDamagesOnlyThePixelsThatChanged)
     view->setFrame({4, 10, 100, 50});
     EXPECT_EQ(damage.take().size(), 1u) << "a move without a present damages the whole view, twice";
 }
+
+TEST(Damage, EachWindowReportsToItsOwnObserverAndEndingOneLeavesTheOtherListening)
+{
+    ui::Window first(ui::Rect{0, 0, 320, 480});
+    ui::Window second(ui::Rect{0, 0, 320, 480});
+    auto inFirst = std::make_shared<ui::Label>(ui::Rect{0, 0, 10, 10});
+    auto inSecond = std::make_shared<ui::Label>(ui::Rect{100, 0, 10, 10});
+    first.addSubview(inFirst);
+    second.addSubview(inSecond);
+    Damage ofSecond({320, 480}, 1);
+    ofSecond.observe(second);
+    {
+        Damage ofFirst({320, 480}, 1);
+        ofFirst.observe(first);
+        inFirst->setText("one");
+        inSecond->setText("two");
+        EXPECT_EQ(ofFirst.take(), (std::vector<PixelRect>{{0, 0, 10, 10}}));
+        EXPECT_EQ(ofSecond.take(), (std::vector<PixelRect>{{100, 0, 10, 10}}));
+    }
+    EXPECT_EQ(first.displayObserver(), nullptr) << "an ended observer leaves its window";
+    inSecond->setText("still heard");
+    EXPECT_EQ(ofSecond.take(), (std::vector<PixelRect>{{100, 0, 10, 10}}));
+
+    // An observer that took the window over since is not ended by the one it replaced.
+    struct Other : ui::DisplayObserver {
+        void viewNeedsDisplay(const ui::View&) override {}
+    } other;
+    {
+        Damage replaced({320, 480}, 1);
+        replaced.observe(first);
+        first.setDisplayObserver(&other);
+    }
+    EXPECT_EQ(first.displayObserver(), &other);
+}

@@ -1,7 +1,7 @@
 /// \file Frame animations on the manual clock: the curve, the did-stop call, cut-short animations.
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
-#include "ui/View.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ protected:
     void SetUp() override { foundation::setClock(&clock); }
     void TearDown() override
     {
-        View::setDisplayObserver({});
         RunLoop::main().removeAllTimers();
         foundation::setClock(nullptr);
     }
@@ -136,10 +135,18 @@ TEST_F(AnimationTest, WithoutADelegateThereIsNoDidStopCall)
 
 TEST_F(AnimationTest, TheDisplayIsToldWhileTheViewMovesAndNoLonger)
 {
-    std::vector<double> told;
-    View::setDisplayObserver([&](const View&) { told.push_back(clock.now()); });
-    View view(Rect{0, 460, 320, 460});
-    slide(view, {0, 0, 320, 460});
+    struct Display : DisplayObserver {
+        foundation::ManualClock* clock;
+        std::vector<double> told;
+        void viewNeedsDisplay(const View&) override { told.push_back(clock->now()); }
+    } display;
+    display.clock = &clock;
+    std::vector<double>& told = display.told;
+    Window window(Rect{0, 0, 320, 480});
+    window.setDisplayObserver(&display);
+    auto view = std::make_shared<View>(Rect{0, 460, 320, 460});
+    window.addSubview(view);
+    slide(*view, {0, 0, 320, 460});
     told.clear();
     advance(0.25);
     // About one refresh every 1/60 s, and once more on arrival.

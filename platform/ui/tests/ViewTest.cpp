@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace ui;
 
 TEST(View, AddingMovesAViewBetweenSuperviewsAndRemovingLetsItGo)
@@ -87,4 +89,27 @@ TEST(View, TheTopmostOfSameNamedViewsIsTheLastAddedDeepest)
     upper->removeFromSuperview();
     EXPECT_EQ(root->topmostViewNamed("done"), inLower.get());
     EXPECT_EQ(root->topmostViewNamed("key"), nullptr);
+}
+
+TEST(View, ReportsToTheDisplayObserverOfTheWindowItIsIn)
+{
+    struct Heard : DisplayObserver {
+        std::vector<const View*> views;
+        void viewNeedsDisplay(const View& view) override { views.push_back(&view); }
+    } ofA, ofB;
+    Window a(Rect{0, 0, 320, 480});
+    Window b(Rect{0, 0, 320, 480});
+    a.setDisplayObserver(&ofA);
+    b.setDisplayObserver(&ofB);
+    auto view = std::make_shared<View>(Rect{0, 0, 10, 10});
+    view->setHidden(true);
+    EXPECT_TRUE(ofA.views.empty() && ofB.views.empty()) << "a view in no window is drawn nowhere";
+
+    a.addSubview(view);
+    b.addSubview(view); // leaving a is a change a must draw; arriving, one b must
+    EXPECT_EQ(ofA.views, (std::vector<const View*>{view.get(), view.get()}));
+    EXPECT_EQ(ofB.views, (std::vector<const View*>{view.get()}));
+    view->setHidden(false);
+    EXPECT_EQ(ofA.views.size(), 2u);
+    EXPECT_EQ(ofB.views.size(), 2u);
 }

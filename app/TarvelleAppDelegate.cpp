@@ -13,6 +13,7 @@ TarvelleAppDelegate::~TarvelleAppDelegate()
 bool TarvelleAppDelegate::didFinishLaunchingWithOptions(ui::Application&, const ui::LaunchOptions&)
 {
     window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    window->setTitle("Voltage divider");
     viewController = std::make_shared<MainViewController>();
     window->setRootViewController(viewController.get());
     window->makeKeyAndVisible();

@@ -23,7 +23,6 @@ namespace backend {
 
 namespace {
 
-constexpr const char* titleText = "Voltage divider";
 constexpr const char* fontFamily = "DejaVu Sans";
 constexpr double cornerRadius = 6;
 
@@ -215,7 +214,7 @@ void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
     if (intersects(strip, area)) {
         fillRect(cr, strip, titleStrip);
         fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
-        drawText(cr, pango_, titleText, strip, {12, true, ui::TextAlignment::Center, titleInk});
+        drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk});
     }
     if (!window.isHidden())
         for (auto& subview : window.subviews())

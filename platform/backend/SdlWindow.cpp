@@ -23,8 +23,6 @@ namespace backend {
 
 namespace {
 
-constexpr const char* windowTitle = "Voltage divider";
-
 // With DIVIDER_TIMING set, start-up milestones go to the log as wall-clock seconds, for the
 // benchmark to set against the moment it started the process.
 void reportMilestone(const char* what)
@@ -139,7 +137,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& problem)
     int scale = chooseScale(usable.w, usable.h);
     ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
     ui::Rect screen = ui::Screen::mainScreen().bounds();
-    SDL_Window* window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    // Untitled until the application has made its window (run).
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(screen.width) * scale,
                                           static_cast<int>(screen.height) * scale, SDL_WINDOW_SHOWN);
     if (!window) {
@@ -168,6 +167,7 @@ int SdlWindow::run(ui::Application& application)
         foundation::log("the application made no window to show");
         return 1;
     }
+    SDL_SetWindowTitle(window_, window->title().c_str());
     wheels_.setWindow(window);
     damage_.emplace(window->bounds().size(), scale_);
     damage_->observe(*window);

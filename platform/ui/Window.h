@@ -3,6 +3,8 @@
 
 #include "ui/View.h"
 
+#include <string>
+
 namespace ui {
 
 class ViewController;
@@ -42,6 +44,10 @@ public:
     void setRootViewController(ViewController* controller);
     ViewController* rootViewController() const { return rootViewController_; }
 
+    /// The application's name for the window: the desktop's window shows it, and the title strip.
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& title) { setDrawnProperty(title_, title); }
+
     /// Makes this the key window and shows it.
     void makeKeyAndVisible();
     bool isKeyWindow() const;
@@ -49,6 +55,7 @@ public:
 private:
     ViewController* rootViewController_ = nullptr;
     DisplayObserver* displayObserver_ = nullptr;
+    std::string title_;
 };
 
 } // namespace ui

@@ -24,6 +24,7 @@ struct Scene {
     Scene()
     {
         root->setBackgroundColor({0, 0, 0, 1});
+        window.setTitle("Voltage divider");
         window.addSubview(root);
     }
     template <class T>
@@ -122,6 +123,8 @@ TEST(Renderer, DrawsTheTitleStripAndLabelsInTheirColourWhereTheirAlignmentPutsTh
         EXPECT_GT(ink(s.get(), 2, {0, 0, 320, 20}, 150), 50) << "the title's letters";
         label->removeFromSuperview();
     }
+    scene.window.setTitle("");
+    EXPECT_EQ(ink(render(scene.window, 2).get(), 2, {0, 0, 320, 20}, 150), 0) << "the strip shows the window's title";
 }
 
 TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)

@@ -1,4 +1,5 @@
 /// \file divider: the application in a window on the desktop.
+#include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "backend/SdlWindow.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     setenv("LP_NUM_THREADS", "0", 0);
     std::string problem;
     // The window comes first: SDL's X11 set-up must happen before EGL's.
-    std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(problem);
+    std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(dividerKeys(), problem);
     if (!window) {
         std::fprintf(stderr, "divider: %s\n", problem.c_str());
         return 1;

@@ -116,8 +116,9 @@ bool isShown(const ui::View& view)
 
 } // namespace
 
-Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock)
-    : commands_(commands), answers_(answers), errors_(errors), clock_(clock)
+Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock,
+               backend::KeyMap keys)
+    : commands_(commands), answers_(answers), errors_(errors), clock_(clock), keys_(std::move(keys))
 {
     words_["tap"] = [this](const std::string& arguments) {
         ui::View* view = &viewNamed(oneWord(arguments, "a name"));
@@ -161,7 +162,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             throw Error("unknown key \"" + arguments + "\" (one character, Enter, Escape, Backspace, Delete, Left, "
                         "Right, Up, Down)");
         wheels_.setWindow(&window());
-        backend::pressKey(window(), *key, wheels_);
+        backend::pressKey(window(), keys_, *key, wheels_);
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));

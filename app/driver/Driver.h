@@ -2,6 +2,7 @@
 /// commands, one a line, each query with one line of output.
 #pragma once
 
+#include "backend/Keys.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
 #include "ui/Application.h"
@@ -22,7 +23,9 @@ class MainViewController;
 
 class Driver : public ui::EventLoop {
 public:
-    Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock);
+    /// `keys` are the application's, which the key word presses as the window would.
+    Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock,
+           backend::KeyMap keys);
 
     /// Runs every command; returns 0, or 1 when any line was in error.
     int run(ui::Application& application) override;
@@ -50,6 +53,7 @@ private:
     std::ostream& answers_;
     std::ostream& errors_;
     foundation::ManualClock& clock_;
+    backend::KeyMap keys_;
     std::map<std::string, Command> words_;
     backend::Wheels wheels_; // the arrow keys turn the picker's wheels as in the window
 };

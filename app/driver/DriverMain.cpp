@@ -1,4 +1,5 @@
 /// \file divider-driver: the application with no window, on the manual clock, driven by a script.
+#include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "app/driver/Driver.h"
 
@@ -25,6 +26,6 @@ int main(int argc, char** argv)
     foundation::ManualClock clock;
     foundation::setClock(&clock);
     registerApplicationClasses();
-    Driver driver(argc == 2 ? static_cast<std::istream&>(file) : std::cin, std::cout, std::cerr, clock);
+    Driver driver(argc == 2 ? static_cast<std::istream&>(file) : std::cin, std::cout, std::cerr, clock, dividerKeys());
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, driver);
 }

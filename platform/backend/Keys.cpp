@@ -7,44 +7,13 @@
 #include "ui/PickerView.h"
 #include "ui/Window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
-#include <vector>
 
 namespace backend {
 
 namespace {
-
-// The controls a key may press, by their names in the panels' layouts; in a panel the first
-// that it has wins.
-std::vector<std::string> controlsFor(const KeyPress& key)
-{
-    switch (key.key) {
-    case Key::Enter:
-        return {"done"};
-    case Key::Escape:
-        return {"cancel"};
-    case Key::Backspace:
-    case Key::Delete:
-        return {"key11"};
-    case Key::Character:
-        break;
-    default:
-        return {};
-    }
-    char32_t c = key.character;
-    std::vector<std::string> names;
-    if (c >= U'0' && c <= U'9')
-        names.push_back("key" + std::to_string(c - U'0'));
-    if (c == U'.' || c == U',')
-        names.push_back("key10");
-    if (c >= U'1' && c <= U'4')
-        names.push_back("solve" + std::to_string(c - U'1'));
-    static const std::map<char32_t, const char*> letters = {{U'i', "solve0"}, {U'o', "solve1"}, {U't', "solve2"}, {U'b', "solve3"}};
-    if (auto letter = letters.find(c); letter != letters.end())
-        names.push_back(letter->second);
-    return names;
-}
 
 ui::PickerView* pickerIn(ui::View& view)
 {
@@ -56,21 +25,19 @@ ui::PickerView* pickerIn(ui::View& view)
     return nullptr;
 }
 
-// A panel that holds a picker, or a control of a name that some key presses, takes keys.
-bool takesKeys(ui::View& view)
+bool takesKeys(ui::View& view, const KeyMap& keys)
 {
     if (pickerIn(view))
         return true;
-    static const char* const names[] = {"done", "cancel", "key0", "solve0"};
-    for (const char* name : names)
-        if (view.findViewNamed(name))
-            return true;
-    return false;
+    return std::any_of(keys.begin(), keys.end(), [&](const KeyBinding& binding) {
+        return std::any_of(binding.controls.begin(), binding.controls.end(),
+                           [&](const std::string& name) { return view.findViewNamed(name) != nullptr; });
+    });
 }
 
 // The topmost panel laid over the main view that is on the screen. A panel sliding out has
 // its frame below already, so it takes no more keys, as it takes no more touches.
-ui::View* topmostPanel(ui::Window& window)
+ui::View* topmostPanel(ui::Window& window, const KeyMap& keys)
 {
     const auto& roots = window.subviews();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
@@ -78,7 +45,7 @@ ui::View* topmostPanel(ui::Window& window)
             continue;
         const auto& panels = (*root)->subviews();
         for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
-            if (!(*panel)->isHidden() && intersects((*panel)->frame(), (*root)->bounds()) && takesKeys(**panel))
+            if (!(*panel)->isHidden() && intersects((*panel)->frame(), (*root)->bounds()) && takesKeys(**panel, keys))
                 return panel->get();
     }
     return nullptr;
@@ -99,9 +66,9 @@ std::optional<KeyPress> keyNamed(const std::string& name)
     return std::nullopt;
 }
 
-bool pressKey(ui::Window& window, const KeyPress& key, Wheels& wheels)
+bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheels& wheels)
 {
-    ui::View* panel = topmostPanel(window);
+    ui::View* panel = topmostPanel(window, keys);
     if (!panel)
         return false;
     if (ui::PickerView* picker = pickerIn(*panel); picker && !picker->isHidden()) {
@@ -116,7 +83,10 @@ bool pressKey(ui::Window& window, const KeyPress& key, Wheels& wheels)
             return true;
         }
     }
-    for (const std::string& name : controlsFor(key)) {
+    auto binding = std::find_if(keys.begin(), keys.end(), [&](const KeyBinding& b) { return b.key == key; });
+    if (binding == keys.end())
+        return false;
+    for (const std::string& name : binding->controls) {
         ui::View* view = panel->findViewNamed(name);
         ui::Control* control = nullptr;
         for (; view && !control; view = view->superview())

@@ -1,9 +1,11 @@
 /// \file Keys from the keyboard: each presses a control of the topmost panel on the screen,
-/// found by its name in the panel's layout, so that a key does all that a tap does.
+/// found by its name in the panel's layout, so that a key does all that a tap does. Which
+/// control a key presses is the application's to say, in a key map it hands over.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Window;
@@ -22,15 +24,21 @@ struct KeyPress {
 /// A key by its name: one character, or Enter, Escape, Backspace, Delete, Left, Right, Up, Down.
 std::optional<KeyPress> keyNamed(const std::string& name);
 
+/// One key and the names of the controls it may press; in a panel, the first it has wins.
+struct KeyBinding {
+    KeyPress key;
+    std::vector<std::string> controls;
+};
+
+/// The keys of an application. A panel takes keys when it holds a picker or a control that the
+/// map names; the panels' other views never see them.
+using KeyMap = std::vector<KeyBinding>;
+
 class Wheels;
 
-/// Gives `key` to the topmost panel that is on the screen and takes keys; true when it did
-/// something with it.
-///
-/// Keypad: 0-9 the digits, "." or "," the point, Backspace or Delete clear, Enter Done,
-/// Escape Cancel. Selector: 1-4 choose Vin, Vout, R1, R2, in that order, as do i (in),
-/// o (out), t (top) and b (bottom). Picker: Left and Right choose a wheel, Up and Down turn it
-/// by a row (through `wheels`), Enter Done.
-bool pressKey(ui::Window& window, const KeyPress& key, Wheels& wheels);
+/// Gives `key` to the topmost panel that is on the screen and takes keys: it presses the
+/// control `keys` gives it there, or, on a picker, Left and Right choose a wheel and Up and
+/// Down turn it by a row (through `wheels`). True when the key did something.
+bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheels& wheels);
 
 } // namespace backend

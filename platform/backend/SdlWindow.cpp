@@ -119,7 +119,7 @@ int chooseScale(int width, int height)
     return screen.width * 2 <= width && screen.height * 2 <= height ? 2 : 1;
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::open(std::string& problem)
+std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
 {
     // SDL's accelerated window framebuffer would make a GL context of its own beside ours.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -147,10 +147,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& problem)
         return nullptr;
     }
     reportMilestone("window on screen");
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, std::move(keys)));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, int scale) : window_(window), scale_(scale) {}
+SdlWindow::SdlWindow(SDL_Window* window, int scale, KeyMap keys) : window_(window), scale_(scale), keys_(std::move(keys)) {}
 
 SdlWindow::~SdlWindow()
 {
@@ -287,7 +287,7 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
             quit_ = true;
         else if (auto key = keyPressOf(event.key.keysym))
-            pressKey(window, *key, wheels_);
+            pressKey(window, keys_, *key, wheels_);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "backend/Damage.h"
+#include "backend/Keys.h"
 #include "backend/Pointer.h"
 #include "backend/Renderer.h"
 #include "backend/Wheels.h"
@@ -25,9 +26,9 @@ int chooseScale(int width, int height);
 
 class SdlWindow : public ui::EventLoop {
 public:
-    /// Opens the window, before anything starts EGL. Without a display: nullptr, and `problem`
-    /// says what was tried.
-    static std::unique_ptr<SdlWindow> open(std::string& problem);
+    /// Opens the window, before anything starts EGL, with the application's `keys`. Without a
+    /// display: nullptr, and `problem` says what was tried.
+    static std::unique_ptr<SdlWindow> open(KeyMap keys, std::string& problem);
     ~SdlWindow() override;
 
     /// Shows the application's key window until the user quits; returns 0, or 1 when the window
@@ -36,7 +37,7 @@ public:
 
 
 private:
-    SdlWindow(SDL_Window* window, int scale);
+    SdlWindow(SDL_Window* window, int scale, KeyMap keys);
     /// Draws what is damaged into the window surface and presents those rectangles.
     void present(const ui::Window& window);
     void handle(const SDL_Event& event, ui::Window& window);
@@ -44,6 +45,7 @@ private:
 
     SDL_Window* window_;
     int scale_;
+    KeyMap keys_;
     Wheels wheels_;
     Renderer renderer_{&wheels_};
     std::optional<Damage> damage_;

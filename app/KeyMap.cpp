@@ -1,0 +1,36 @@
+/// \file The application's key map, by the control names of the panels' layouts.
+#include "app/KeyMap.h"
+
+namespace {
+
+backend::KeyPress character(char32_t c) { return {backend::Key::Character, c}; }
+
+} // namespace
+
+const backend::KeyMap& dividerKeys()
+{
+    using backend::Key;
+    static const backend::KeyMap keys = {
+        {{Key::Enter}, {"done"}},
+        {{Key::Escape}, {"cancel"}},
+        {{Key::Backspace}, {"key11"}},
+        {{Key::Delete}, {"key11"}},
+        {character(U'0'), {"key0"}},
+        {character(U'1'), {"key1", "solve0"}},
+        {character(U'2'), {"key2", "solve1"}},
+        {character(U'3'), {"key3", "solve2"}},
+        {character(U'4'), {"key4", "solve3"}},
+        {character(U'5'), {"key5"}},
+        {character(U'6'), {"key6"}},
+        {character(U'7'), {"key7"}},
+        {character(U'8'), {"key8"}},
+        {character(U'9'), {"key9"}},
+        {character(U'.'), {"key10"}},
+        {character(U','), {"key10"}},
+        {character(U'i'), {"solve0"}},
+        {character(U'o'), {"solve1"}},
+        {character(U't'), {"solve2"}},
+        {character(U'b'), {"solve3"}},
+    };
+    return keys;
+}

@@ -1,0 +1,9 @@
+/// \file The application's keys: which control of the panel on top each key presses.
+#pragma once
+
+#include "backend/Keys.h"
+
+/// Keypad: 0-9 the digits, "." or "," the point, Backspace or Delete clear, Enter Done, Escape
+/// Cancel. Selector: 1-4 choose Vin, Vout, R1, R2, in the order of its buttons, as do i (in),
+/// o (out), t (top) and b (bottom). Picker: Enter Done (its wheels turn with the arrows).
+const backend::KeyMap& dividerKeys();

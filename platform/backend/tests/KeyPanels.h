@@ -1,0 +1,52 @@
+/// \file A test fixture: a window with a main view and panels of named buttons that write down
+/// which of them a key pressed.
+#pragma once
+
+#include "backend/Keys.h"
+#include "backend/Wheels.h"
+#include "ui/Control.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class KeyPanels {
+public:
+    explicit KeyPanels(backend::KeyMap keys) : keys_(std::move(keys)) { window.addSubview(main); }
+
+    /// A panel over the main view, above those before it, holding buttons of these names.
+    std::shared_ptr<ui::View> panel(const std::vector<std::string>& names)
+    {
+        auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 460});
+        for (const auto& name : names) {
+            auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 10, 10});
+            button->setName(name);
+            button->addAction(ui::ControlEvent::TouchUpInside, [this, name](ui::Control*) { pressed_.push_back(name); });
+            panel->addSubview(button);
+        }
+        main->addSubview(panel);
+        return panel;
+    }
+
+    /// Presses the key named `keyName`: the name of the button it pressed, or "" for none.
+    std::string press(const std::string& keyName)
+    {
+        pressed_.clear();
+        auto key = backend::keyNamed(keyName);
+        EXPECT_TRUE(key) << keyName;
+        bool used = key && backend::pressKey(window, keys_, *key, wheels_);
+        EXPECT_EQ(used, !pressed_.empty()) << keyName;
+        return pressed_.empty() ? "" : pressed_.front();
+    }
+
+    ui::Window window{ui::Rect{0, 0, 320, 480}};
+    std::shared_ptr<ui::View> main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+
+private:
+    backend::KeyMap keys_;
+    backend::Wheels wheels_;
+    std::vector<std::string> pressed_;
+};

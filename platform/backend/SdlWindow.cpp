@@ -2,6 +2,7 @@
 #include "backend/SdlWindow.h"
 
 #include "backend/Keys.h"
+#include "backend/ViewGeometry.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
@@ -112,13 +113,6 @@ void writeLabels(const ui::View& view, std::ofstream& out)
 
 } // namespace
 
-int chooseScale(int width, int height)
-{
-    ui::Rect screen = ui::Screen::mainScreen().bounds();
-    // Below 2 the only whole scale left is 1, used even on a screen too small for it.
-    return screen.width * 2 <= width && screen.height * 2 <= height ? 2 : 1;
-}
-
 std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
 {
     // SDL's accelerated window framebuffer would make a GL context of its own beside ours.
@@ -134,7 +128,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, 640, 960};
-    int scale = chooseScale(usable.w, usable.h);
+    int scale = chooseScale(ui::Screen::mainScreen().bounds().size(), usable.w, usable.h);
     ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
     ui::Rect screen = ui::Screen::mainScreen().bounds();
     // Untitled until the application has made its window (run).

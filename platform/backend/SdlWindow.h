@@ -20,10 +20,6 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace backend {
 
-/// The scale at which a screen of `width` × `height` usable pixels shows the 320 × 480 points:
-/// 2 when that fits, else 1.
-int chooseScale(int width, int height);
-
 class SdlWindow : public ui::EventLoop {
 public:
     /// Opens the window, before anything starts EGL, with the application's `keys`. Without a

@@ -45,4 +45,10 @@ ui::Rect unite(const ui::Rect& a, const ui::Rect& b)
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+int chooseScale(ui::Size points, int width, int height)
+{
+    // Below 2 the only whole scale left is 1, used even on a display too small for it.
+    return points.width * 2 <= width && points.height * 2 <= height ? 2 : 1;
+}
+
 } // namespace backend

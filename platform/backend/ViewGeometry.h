@@ -1,4 +1,4 @@
-/// \file Where views stand in their window, as the screen shows them.
+/// \file Where views stand in their window, as the screen shows them, and the scale it shows them at.
 #pragma once
 
 #include "ui/Geometry.h"
@@ -21,5 +21,9 @@ bool isInsideHiddenView(const ui::View& view);
 bool intersects(const ui::Rect& a, const ui::Rect& b);
 /// The smallest rectangle holding both.
 ui::Rect unite(const ui::Rect& a, const ui::Rect& b);
+
+/// The scale at which a display of `width` × `height` usable pixels shows a screen of `points`:
+/// 2 when that fits, else 1.
+int chooseScale(ui::Size points, int width, int height);
 
 } // namespace backend

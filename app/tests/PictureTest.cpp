@@ -1,4 +1,4 @@
-/// \file Pictures of the screen drawn headless by the driver's shot word, against references kept in app/tests/pictures.
+/// \file Pictures of the screen drawn headless by the shot word, against references in app/tests/pictures.
 ///
 /// DIVIDER_UPDATE_PICTURES=1 rewrites the references from what is drawn now (see the README).
 #include "app/tests/DriverRun.h"

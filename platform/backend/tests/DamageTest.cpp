@@ -1,3 +1,4 @@
+/// \file Damage tracking: whole pixels, merged rectangles, what views of a window report, GL presents.
 #include "backend/Damage.h"
 #include "foundation/Clock.h"
 #include "gl/FramebufferOES.h"

@@ -1,3 +1,4 @@
+/// \file The mouse or finger on controls: a tap fires on lifting inside, a control taken away is let go.
 #include "backend/Pointer.h"
 #include "backend/Wheels.h"
 #include "ui/Control.h"

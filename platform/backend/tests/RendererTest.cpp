@@ -1,3 +1,4 @@
+/// \file The program's look on real pixels: title strip, text placing, wrapping, narrowing, faces, scales.
 #include "backend/Renderer.h"
 #include "foundation/tests/TemporaryFolder.h"
 #include "ui/Control.h"

@@ -1,3 +1,4 @@
+/// \file The picker's wheels under the pointer and the keys: throws, settling, clicks, notches, arrows.
 #include "backend/Pointer.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"

@@ -1,3 +1,4 @@
+/// \file Reading property lists through libplist, and the errors for what is none.
 #include "foundation/PropertyList.h"
 
 #include <gtest/gtest.h>

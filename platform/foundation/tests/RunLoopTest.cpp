@@ -1,3 +1,4 @@
+/// \file Timers on the run loop and the manual clock: repeats, one-shots, invalidation, order, catching up.
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
 

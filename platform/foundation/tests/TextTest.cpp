@@ -1,3 +1,4 @@
+/// \file The text operations: reading numbers, search, trimming, formatting and the numeric comparison of keys.
 #include "foundation/Text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+/// \file Which view a touch reaches.
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/Window.h"

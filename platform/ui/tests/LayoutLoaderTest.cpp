@@ -1,3 +1,4 @@
+/// \file Layout files made into views, outlets and actions, and the errors that name where a layout is wrong.
 #include "foundation/tests/FixtureResources.h"
 #include "ui/Label.h"
 #include "ui/LayoutLoader.h"

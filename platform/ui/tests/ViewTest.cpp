@@ -1,3 +1,4 @@
+/// \file The view tree: superviews, coordinates, layout passes, control taps, names, display observers.
 #include "ui/Control.h"
 #include "ui/Window.h"
 

@@ -1,14 +1,10 @@
-/// \file The divider solver: which quantity to compute, and the four cases.
-///
-/// Every step is single precision in the order written; each tolerance edge R ± R·t is one
-/// fused multiply-add, so the bounds come out the same on every machine.
+/// \file The divider solver on the main screen: reads the labels, runs the arithmetic, writes the results.
 #include "calc/MainViewController.h"
 
+#include "calc/DividerArithmetic.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
-
-#include <cmath>
 
 using foundation::format;
 
@@ -19,11 +15,6 @@ const ui::Color yellow = ui::Color::colorWithRed(1, 1, 0, 1);
 
 // A value label that still holds "?" counts as not given.
 bool isMarked(const ui::Label& label) { return foundation::contains(label.text(), "?"); }
-
-float upperEdge(float r, float t) { return std::fma(r, t, r); }
-float lowerEdge(float r, float t) { return std::fma(-r, t, r); }
-
-float toleranceFraction(int32_t toleranceRow) { return toleranceRow == 0 ? 0.01f : 0.05f; }
 
 } // namespace
 
@@ -51,14 +42,7 @@ void MainViewController::solve()
             r2Model->setValue(getResistorValue(r2_value->text()));
         const bool vinMarked = isMarked(*vInLabel);
         const bool voutMarked = isMarked(*vOutLabel);
-        if (!r1Marked && !r2Marked && !vinMarked)
-            solvingFor = SolveForVout;
-        else if (!r1Marked && !r2Marked && vinMarked && !voutMarked)
-            solvingFor = SolveForVin;
-        else if (!r1Marked && r2Marked && !vinMarked && !voutMarked)
-            solvingFor = SolveForR2;
-        else if (r1Marked && !r2Marked && !vinMarked && !voutMarked)
-            solvingFor = SolveForR1;
+        solvingFor = quantityMarked(r1Marked, r2Marked, vinMarked, voutMarked);
     }
 
     if (solvingFor == SolveForVout) {
@@ -68,12 +52,10 @@ void MainViewController::solve()
         const float r2 = getResistorValue(r2_value->text());
         const float vin = myFloatValue(vInLabel->text());
         Set_Spin_Resistors(vin == 2354.0f ? 1 : 0);
-        const float vout = r2 / (r1 + r2) * vin;
-        vOutLabel->setText(format("Vout: %.3fV", static_cast<double>(vout)));
-        const float hi = upperEdge(r2, t2) / (lowerEdge(r1, t1) + upperEdge(r2, t2)) * vin;
-        vOutHi->setText(format("Hi: %.3fV", static_cast<double>(hi)));
-        const float lo = lowerEdge(r2, t2) / (upperEdge(r1, t1) + lowerEdge(r2, t2)) * vin;
-        vOutLo->setText(format("Lo: %.3fV", static_cast<double>(lo)));
+        const BoundedVoltage vout = voutGiven(vin, r1, r2, t1, t2);
+        vOutLabel->setText(format("Vout: %.3fV", static_cast<double>(vout.value)));
+        vOutHi->setText(format("Hi: %.3fV", static_cast<double>(vout.hi)));
+        vOutLo->setText(format("Lo: %.3fV", static_cast<double>(vout.lo)));
         showCurrentGivenVin(vin, r1, r2);
         showPowerGivenVin(vin, r1, r2);
     } else if (solvingFor == SolveForVin) {
@@ -82,19 +64,17 @@ void MainViewController::solve()
         const float r1 = getResistorValue(r1_value->text());
         const float r2 = getResistorValue(r2_value->text());
         const float vout = myFloatValue(vOutLabel->text());
-        const float vin = vout / (r2 / (r1 + r2));
-        vInLabel->setText(format("Vin: %.3fV", static_cast<double>(vin)));
-        const float hi = vout / (lowerEdge(r2, t2) / (upperEdge(r1, t1) + lowerEdge(r2, t2)));
-        vInHi->setText(format("Hi: %.3fV", static_cast<double>(hi)));
-        const float lo = vout / (upperEdge(r2, t2) / (lowerEdge(r1, t1) + upperEdge(r2, t2)));
-        vInLo->setText(format("Lo: %.3fV", static_cast<double>(lo)));
-        showCurrentGivenVin(vin, r1, r2);
-        showPowerGivenVin(vin, r1, r2);
+        const BoundedVoltage vin = vinGiven(vout, r1, r2, t1, t2);
+        vInLabel->setText(format("Vin: %.3fV", static_cast<double>(vin.value)));
+        vInHi->setText(format("Hi: %.3fV", static_cast<double>(vin.hi)));
+        vInLo->setText(format("Lo: %.3fV", static_cast<double>(vin.lo)));
+        showCurrentGivenVin(vin.value, r1, r2);
+        showPowerGivenVin(vin.value, r1, r2);
     } else if (solvingFor == SolveForR1) {
         const float r2 = getResistorValue(r2_value->text());
         const float vin = myFloatValue(vInLabel->text());
         const float vout = myFloatValue(vOutLabel->text());
-        const float r1 = std::fma(r2, vin / vout, -r2);
+        const float r1 = r1Given(vin, vout, r2);
         r1Model->setValue(r1);
         r2Model->setValue(getResistorValue(r2_value->text()));
         r1_value->setText(resistanceText(r1));
@@ -106,7 +86,7 @@ void MainViewController::solve()
         const float vin = myFloatValue(vInLabel->text());
         const float vout = myFloatValue(vOutLabel->text());
         r1Model->setValue(getResistorValue(r1_value->text()));
-        const float r2 = r1 / (vin / vout - 1.0f);
+        const float r2 = r2Given(vin, vout, r1);
         r2Model->setValue(r2);
         r2_value->setText(resistanceText(r2));
         r2_value->setTextColor(yellow);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GLView.h"
+#include "calc/DividerArithmetic.h"
 #include "panels/PanelDelegates.h"
 #include "scene/ResistorModel.h"
 #include "panels/SharedData.h"
@@ -13,16 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-
-/// Which quantity `solve` computes. 4 is not used; the solver computes nothing for it.
-enum SolveFor : int32_t {
-    SolveForVin = 0,
-    SolveForVout = 1,
-    SolveForR1 = 2,
-    SolveForR2 = 3,
-    SolveForUnset = 5, // nothing chosen yet: the solver picks the quantity from the "?" marks
-};
 
 class MainViewController : public ui::ViewController,
                            public GLViewDelegate,

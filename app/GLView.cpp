@@ -7,11 +7,6 @@
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
 
-namespace {
-// Every program that links the view can load the layouts that hold one, tests included.
-const bool registered = (ui::registerLayoutClass("GLView", GLView::initWithCoder), true);
-} // namespace
-
 std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
 {
     auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);

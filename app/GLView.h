@@ -37,7 +37,7 @@ public:
 
     /// The view for a layout entry, or nullptr when no GL context can be had (the context said
     /// why in one log line). Its frame timer runs at two frames a second from here on. Layouts
-    /// know it as the class "GLView" wherever it is linked in.
+    /// know it as the class "GLView" once registerApplicationClasses has run.
     static std::shared_ptr<ui::View> initWithCoder(ui::LayoutEntry& coder);
     /// Stops the frame timer and releases the context.
     ~GLView() override;

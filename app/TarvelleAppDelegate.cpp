@@ -1,7 +1,9 @@
 /// \file Launch: the window, then the main screen from its layout, then show them.
 #include "app/TarvelleAppDelegate.h"
 
+#include "app/GLView.h"
 #include "calc/MainViewController.h"
+#include "ui/LayoutLoader.h"
 #include "ui/Window.h"
 
 TarvelleAppDelegate::~TarvelleAppDelegate()
@@ -24,4 +26,5 @@ void registerApplicationClasses()
 {
     ui::Application::registerDelegateClass(TarvelleAppDelegate::className,
                                            [] { return std::make_unique<TarvelleAppDelegate>(); });
+    ui::registerLayoutClass("GLView", GLView::initWithCoder);
 }

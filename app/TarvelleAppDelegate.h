@@ -21,5 +21,6 @@ public:
     std::shared_ptr<MainViewController> viewController;
 };
 
-/// Makes the application's delegate class known by name (the views of its layouts make themselves known).
+/// Makes the application's delegate class and the layout class "GLView" known by name; the
+/// layout loader knows the other classes of the layouts on its own.
 void registerApplicationClasses();

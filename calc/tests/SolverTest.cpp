@@ -1,5 +1,6 @@
 #include "calc/MainViewController.h"
 #include "scene/ResistorModel.h"
+#include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,11 @@ const ui::Color yellow = ui::Color::colorWithRed(1, 1, 0, 1);
 
 class SolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(screen.view(), nullptr); }
+    void SetUp() override
+    {
+        ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
+        ASSERT_NE(screen.view(), nullptr);
+    }
 
     void given(const char* vin, const char* vout, const char* r1, const char* r2)
     {

@@ -4,6 +4,7 @@
 #include "calc/StockValues.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
+#include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ void pick(MainViewController& screen, int n, const stock::StockValue& value)
 
 TEST(StockOnScreen, EveryBestPairShowsTheListsFigures)
 {
+    ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
     for (int32_t toleranceRow : {0, 1}) {
         const stock::Series series = stock::Series::load(toleranceRow);
         MainViewController screen;
@@ -54,6 +56,7 @@ TEST(StockOnScreen, EveryBestPairShowsTheListsFigures)
 
 TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
 {
+    ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
     for (int32_t toleranceRow : {0, 1}) {
         const stock::Series series = stock::Series::load(toleranceRow);
         MainViewController screen;

@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "ui/Window.h"
+#include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ class PanelScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ui::registerUnavailableLayoutClass("GLView"); // the panels need no GL view
         foundation::setClock(&clock);
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         window->setRootViewController(&screen);

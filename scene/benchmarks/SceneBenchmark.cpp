@@ -3,6 +3,7 @@
 #include "calc/MainViewController.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
+#include "ui/LayoutLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@ namespace {
 struct Scene {
     explicit Scene(bool spinning)
     {
+        ui::registerLayoutClass("GLView", GLView::initWithCoder);
         foundation::setClock(&clock);
         foundation::setLogSink([](const std::string&) {});
         screen.view()->layoutIfNeeded();

@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
+#include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ui::registerLayoutClass("GLView", GLView::initWithCoder);
         foundation::setClock(&clock_);
         RunLoop::main().removeAllTimers();
         foundation::setLogSink([this](const std::string& line) { log_.push_back(line); });
@@ -340,7 +342,7 @@ TEST_F(SceneTest, ATornDownScreenLeavesItsViewNoTimerAndNoDelegate)
 
 TEST(SceneWithoutGL, TheFiguresWorkWhenNoGLViewCanBeHad)
 {
-    ui::registerLayoutClass("GLView", [](ui::LayoutEntry&) { return std::shared_ptr<ui::View>(); });
+    ui::registerUnavailableLayoutClass("GLView");
     {
         MainViewController screen;
         ASSERT_NE(screen.view(), nullptr);
@@ -352,5 +354,4 @@ TEST(SceneWithoutGL, TheFiguresWorkWhenNoGLViewCanBeHad)
         EXPECT_EQ(screen.vOutLabel->text(), "Vout: 1177.000V");
         EXPECT_EQ(screen.Get_Spin_Resistors(), 1);
     }
-    ui::registerLayoutClass("GLView", GLView::initWithCoder);
 }

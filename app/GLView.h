@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gl/EAGL.h"
-#include "ui/View.h"
+#include "scene/SceneView.h"
 
 #include <memory>
 
@@ -13,25 +13,12 @@ namespace ui {
 class LayoutEntry;
 }
 
-class GLView;
-
-/// What the view asks of whoever draws on it.
-class GLViewDelegate {
-public:
-    virtual ~GLViewDelegate() = default;
-    /// Draws the whole frame; the view's framebuffer is bound. Returns false when the frame would
-    /// be the one drawn last and the framebuffer was left as it was (its backing is retained),
-    /// so that there is nothing new to present.
-    virtual bool drawView(GLView* view) = 0;
-    /// The view has made a complete framebuffer: set viewport, projection and fixed state.
-    virtual void setupView(GLView* view) = 0;
-};
-
 /// Hosts one OpenGL ES 1.1 context whose colour renderbuffer takes its storage from the view's
 /// layer. Every layout pass remakes the framebuffer for the view's size; every frame binds it,
 /// lets the delegate draw and presents. The view knows nothing of what is drawn, and takes no
-/// touches: they go to the views below it.
-class GLView : public ui::View, public gl::LayerHost {
+/// touches: they go to the views below it. Its delegate (GLViewDelegate) and the main screen
+/// see it as a SceneView.
+class GLView : public SceneView, public gl::LayerHost {
 public:
     using layerClass = CAEAGLLayer;
 
@@ -45,7 +32,7 @@ public:
     /// Draws and presents one frame, and tells the display the view has changed; presents
     /// nothing when the delegate drew nothing new. Does nothing before the first layout pass
     /// has made a framebuffer.
-    void drawView();
+    void drawView() override;
     /// Remakes the framebuffer for the view's present size and draws a frame.
     void layoutSubviews() override;
     /// Makes the framebuffer with its colour and depth renderbuffers; true when it is complete,
@@ -54,17 +41,19 @@ public:
     void destroyFramebuffer();
 
     /// Frames a second: the interval becomes 1 / speed.
-    void setAnimationSpeed(float speed);
+    void setAnimationSpeed(float speed) override;
     /// Starts the repeating frame timer at the present interval, stopping a running one first.
-    void startAnimation();
-    void stopAnimation();
+    void startAnimation() override;
+    void stopAnimation() override;
     double animationInterval() const { return animationInterval_; }
     /// Stores the interval and restarts the timer, also when it was stopped.
-    void setAnimationInterval(double seconds);
+    void setAnimationInterval(double seconds) override;
 
     GLViewDelegate* delegate() const { return delegate_; }
-    void setDelegate(GLViewDelegate* delegate) { delegate_ = delegate; }
+    void setDelegate(GLViewDelegate* delegate) override { delegate_ = delegate; }
     EAGLContext* context() const { return context_.get(); }
+    void makeContextCurrent() override { EAGLContext::setCurrentContext(context_.get()); }
+    double contentsScale() const override { return layer_->contentsScale(); }
     /// The running frame timer, or nullptr.
     std::shared_ptr<foundation::Timer> animationTimer() const;
 

@@ -28,26 +28,26 @@ void MainViewController::solve()
         return;
     }
     clearHighsAndLows();
-    r1Model->setToleranceBand(toleranceIndex[0] != 0);
+    r1Model()->setToleranceBand(toleranceIndex[0] != 0);
     const float t1 = toleranceFraction(toleranceIndex[0]);
-    r2Model->setToleranceBand(toleranceIndex[1] != 0);
+    r2Model()->setToleranceBand(toleranceIndex[1] != 0);
     const float t2 = toleranceFraction(toleranceIndex[1]);
 
     if (solvingFor == SolveForUnset) {
         const bool r1Marked = isMarked(*r1_value);
         if (!r1Marked)
-            r1Model->setValue(getResistorValue(r1_value->text()));
+            r1Model()->setValue(getResistorValue(r1_value->text()));
         const bool r2Marked = isMarked(*r2_value);
         if (!r2Marked)
-            r2Model->setValue(getResistorValue(r2_value->text()));
+            r2Model()->setValue(getResistorValue(r2_value->text()));
         const bool vinMarked = isMarked(*vInLabel);
         const bool voutMarked = isMarked(*vOutLabel);
         solvingFor = quantityMarked(r1Marked, r2Marked, vinMarked, voutMarked);
     }
 
     if (solvingFor == SolveForVout) {
-        r1Model->setValue(getResistorValue(r1_value->text()));
-        r2Model->setValue(getResistorValue(r2_value->text()));
+        r1Model()->setValue(getResistorValue(r1_value->text()));
+        r2Model()->setValue(getResistorValue(r2_value->text()));
         const float r1 = getResistorValue(r1_value->text());
         const float r2 = getResistorValue(r2_value->text());
         const float vin = myFloatValue(vInLabel->text());
@@ -59,8 +59,8 @@ void MainViewController::solve()
         showCurrentGivenVin(vin, r1, r2);
         showPowerGivenVin(vin, r1, r2);
     } else if (solvingFor == SolveForVin) {
-        r1Model->setValue(getResistorValue(r1_value->text()));
-        r2Model->setValue(getResistorValue(r2_value->text()));
+        r1Model()->setValue(getResistorValue(r1_value->text()));
+        r2Model()->setValue(getResistorValue(r2_value->text()));
         const float r1 = getResistorValue(r1_value->text());
         const float r2 = getResistorValue(r2_value->text());
         const float vout = myFloatValue(vOutLabel->text());
@@ -75,8 +75,8 @@ void MainViewController::solve()
         const float vin = myFloatValue(vInLabel->text());
         const float vout = myFloatValue(vOutLabel->text());
         const float r1 = r1Given(vin, vout, r2);
-        r1Model->setValue(r1);
-        r2Model->setValue(getResistorValue(r2_value->text()));
+        r1Model()->setValue(r1);
+        r2Model()->setValue(getResistorValue(r2_value->text()));
         r1_value->setText(resistanceText(r1));
         r1_value->setTextColor(yellow);
         showCurrentGivenVin(vin, r1, r2);
@@ -85,9 +85,9 @@ void MainViewController::solve()
         const float r1 = getResistorValue(r1_value->text());
         const float vin = myFloatValue(vInLabel->text());
         const float vout = myFloatValue(vOutLabel->text());
-        r1Model->setValue(getResistorValue(r1_value->text()));
+        r1Model()->setValue(getResistorValue(r1_value->text()));
         const float r2 = r2Given(vin, vout, r1);
-        r2Model->setValue(r2);
+        r2Model()->setValue(r2);
         r2_value->setText(resistanceText(r2));
         r2_value->setTextColor(yellow);
         showCurrentGivenVin(vin, r1, r2);

@@ -1,8 +1,13 @@
-/// \file The main screen's state, its field actions and the panels' callbacks.
+/// \file The main screen's state, its field actions, the panels' callbacks and their showing.
 #include "calc/MainViewController.h"
 
 #include "calc/ValueText.h"
+#include "panels/KeypadController.h"
+#include "panels/PanelPresentation.h"
+#include "panels/ResistorPickerController.h"
+#include "panels/SolveController.h"
 #include "scene/ResistorModel.h"
+#include "scene/SceneView.h"
 
 using ui::Control;
 
@@ -28,7 +33,7 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
     action("r2Pressed:", [this](Control* sender) { r2Pressed(sender); });
 }
 
-MainViewController::~MainViewController() { destroyScene(); }
+MainViewController::~MainViewController() = default;
 
 void MainViewController::viewDidLoad()
 {
@@ -44,9 +49,9 @@ void MainViewController::viewDidLoad()
     }
     clearHighsAndLows();
     solvingFor = SolveForUnset;
-    createScene();
+    scene_.createScene();
     showSolveController = 0;
-    startFrames();
+    scene_.startFrames(glView);
 }
 
 void MainViewController::openKeypad(int32_t quantity, ui::Label* label, const char* name)
@@ -80,14 +85,14 @@ void MainViewController::openResistorPicker(int32_t quantity, int resistor, ui::
     showResistorPicker();
 }
 
-void MainViewController::r1Pressed(Control*) { openResistorPicker(SolveForR1, 0, r1_value, "R1", *r1Model); }
+void MainViewController::r1Pressed(Control*) { openResistorPicker(SolveForR1, 0, r1_value, "R1", *r1Model()); }
 
-void MainViewController::r2Pressed(Control*) { openResistorPicker(SolveForR2, 1, r2_value, "R2", *r2Model); }
+void MainViewController::r2Pressed(Control*) { openResistorPicker(SolveForR2, 1, r2_value, "R2", *r2Model()); }
 
 void MainViewController::keypadDone()
 {
     solve();
-    drawSceneNow();
+    scene_.drawNow();
 }
 
 void MainViewController::pickerDone() { solve(); }
@@ -120,4 +125,29 @@ void MainViewController::showPowerGivenVin(float vin, float r1, float r2)
 {
     powerLabel->setText(powerText(vin, r1, r2));
     powerLabel->setHidden(false);
+}
+
+// Each showing makes a new panel and slides it up over the main view.
+void MainViewController::showKeypad()
+{
+    auto keypad = std::make_shared<KeypadController>();
+    keypad->setKeypadData(keypadData);
+    keypad->setDelegate(this);
+    presentPanel(*view(), std::move(keypad), keypadController);
+}
+
+void MainViewController::showResistorPicker()
+{
+    auto picker = std::make_shared<ResistorPickerController>();
+    picker->setResistorData(resistorData);
+    picker->setDelegate(this);
+    presentPanel(*view(), std::move(picker), resistorPickerController);
+}
+
+void MainViewController::showSolveKeypad()
+{
+    auto selector = std::make_shared<SolveController>();
+    selector->setSolveData(solveData);
+    selector->setDelegate(this);
+    presentPanel(*view(), std::move(selector), solveController);
 }

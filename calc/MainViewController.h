@@ -2,21 +2,20 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
-#include "app/GLView.h"
 #include "calc/DividerArithmetic.h"
 #include "panels/PanelDelegates.h"
-#include "scene/ResistorModel.h"
 #include "panels/SharedData.h"
+#include "scene/MainScene.h"
 #include "ui/Label.h"
 #include "ui/ViewController.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
+
+class SceneView;
 
 class MainViewController : public ui::ViewController,
-                           public GLViewDelegate,
                            public KeypadControllerDelegate,
                            public ResistorPickerControllerDelegate,
                            public SolveControllerDelegate {
@@ -48,12 +47,16 @@ public:
     virtual void showResistorPicker();
     virtual void showSolveKeypad();
 
-    // The scene side: the spin mode, the camera and light, and one frame of both resistors.
-    void Set_Spin_Resistors(int spin);
-    int Get_Spin_Resistors() const;
-    void setupView(GLView* view) override;
-    void setPerspectiveView();
-    bool drawView(GLView* view) override;
+    // The scene side, kept by the scene object, which is the GL view's delegate: the spin mode,
+    // the camera and light, one frame of both resistors, and the two resistor models.
+    void Set_Spin_Resistors(int spin) { scene_.Set_Spin_Resistors(spin); }
+    int Get_Spin_Resistors() const { return scene_.Get_Spin_Resistors(); }
+    void setupView(SceneView* view) { scene_.setupView(view); }
+    void setPerspectiveView() { scene_.setPerspectiveView(); }
+    bool drawView(SceneView* view) { return scene_.drawView(view); }
+    ResistorModel* r1Model() const { return scene_.r1Model(); }
+    ResistorModel* r2Model() const { return scene_.r2Model(); }
+    MainScene& scene() { return scene_; }
 
     // Per-resistor row slots, element 0 for R1 and 1 for R2, written by the picker.
     std::array<int32_t, 2> integerIndex{};
@@ -72,7 +75,7 @@ public:
     std::shared_ptr<SolveSharedData> solveData;
 
     // Outlets into the view tree that the layout made.
-    GLView* glView = nullptr;
+    SceneView* glView = nullptr; // the GLView of the layout, or none where no GL context can be had
     ui::Label* r1_value = nullptr;
     ui::Label* r2_value = nullptr;
     ui::Label* vInLabel = nullptr;
@@ -86,29 +89,9 @@ public:
     ui::Label* currentLabel = nullptr;
     ui::Label* powerLabel = nullptr;
 
-    // The scene, owned by this screen: the two resistors, the spin and the camera's viewport.
-    std::unique_ptr<ResistorModel> r1Model;
-    std::unique_ptr<ResistorModel> r2Model;
-    bool spinResistors = false;
-    float spinAngle = 0;      // degrees, not wrapped
-    double lastFrameTime = 0; // clock reading at the previous frame; 0 before the first
-    ui::Rect viewportRect;    // the GL view's bounds in points
-    double viewportScale = 1; // pixels per point of the GL view's layer
-    float clearAlpha = 0;     // of the clear colour now set
-
 private:
-    // What decides the picture of a frame; a frame that would repeat the last one is not drawn.
-    struct DrawnScene {
-        ResistorModel r1, r2;
-        float clearAlpha;
-        bool operator==(const DrawnScene&) const = default;
-    };
-    std::optional<DrawnScene> lastDrawnScene; // none before the first frame into this framebuffer
+    MainScene scene_; // destroyed first, as the screen goes: no frame outlives the models
 
-    void createScene();
-    void startFrames();
-    void drawSceneNow();
-    void destroyScene();
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);
     void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);
 };

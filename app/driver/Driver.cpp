@@ -1,6 +1,8 @@
 /// \file The driver's words.
 #include "app/driver/Driver.h"
 
+#include "app/GLView.h"
+
 #include "backend/Keys.h"
 #include "backend/Renderer.h"
 #include "calc/MainViewController.h"
@@ -74,7 +76,7 @@ bool isPanel(const ui::View& view)
 
 const ResistorModel& modelNamed(const MainViewController& screen, const std::string& name)
 {
-    const ResistorModel* model = name == "r1Model" ? screen.r1Model.get() : name == "r2Model" ? screen.r2Model.get() : nullptr;
+    const ResistorModel* model = name == "r1Model" ? screen.r1Model() : name == "r2Model" ? screen.r2Model() : nullptr;
     if (!model)
         throw Driver::Error("no model named \"" + name + "\" (r1Model or r2Model)");
     return *model;
@@ -87,9 +89,10 @@ std::string rgb(const ResistorModel::Colour& colour)
 
 GLView& glViewOf(const MainViewController& screen)
 {
-    if (!screen.glView)
+    auto* view = dynamic_cast<GLView*>(screen.glView);
+    if (!view)
         throw Driver::Error("the main screen has no GL view (no GL context could be had)");
-    return *screen.glView;
+    return *view;
 }
 
 // The layer's image is already Cairo's ARGB32, premultiplied, rows from the top.

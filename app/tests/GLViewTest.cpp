@@ -20,8 +20,8 @@ using foundation::RunLoop;
 
 // Writes down what the view asks of it; each frame clears to opaque blue.
 struct RecordingDelegate : GLViewDelegate {
-    void setupView(GLView* view) override { calls.push_back("setup " + std::to_string(int(view->bounds().width))); }
-    bool drawView(GLView*) override
+    void setupView(SceneView* view) override { calls.push_back("setup " + std::to_string(int(view->bounds().width))); }
+    bool drawView(SceneView*) override
     {
         calls.push_back("draw");
         glClearColor(0, 0, 1, 1);

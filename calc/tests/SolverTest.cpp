@@ -59,8 +59,8 @@ TEST_F(SolverTest, AfterLoadingTheBoundsAreEmptyAndTheReadoutsHidden)
     EXPECT_EQ(screen.toleranceIndex, (std::array<int32_t, 2>{1, 1}));
     for (ui::Label* value : {screen.vInLabel, screen.vOutLabel, screen.r1_value, screen.r2_value})
         EXPECT_NE(value->text().find('?'), std::string::npos) << value->name();
-    EXPECT_EQ(screen.r1Model->value(), 1000.0f);
-    EXPECT_EQ(screen.r1Model->tolerance(), 5.0f);
+    EXPECT_EQ(screen.r1Model()->value(), 1000.0f);
+    EXPECT_EQ(screen.r1Model()->tolerance(), 5.0f);
 }
 
 TEST_F(SolverTest, FiguresKeepToOneLineAndOnlyTheInstructionsWrap)
@@ -95,8 +95,8 @@ TEST_F(SolverTest, VoutOfTwoEqualResistorsAtBothTolerances)
         EXPECT_EQ(fresh.powerLabel->text(), "Power: 10.638mW");
         EXPECT_FALSE(fresh.currentLabel->isHidden());
         EXPECT_FALSE(fresh.powerLabel->isHidden());
-        EXPECT_EQ(fresh.r1Model->value(), 4700.0f);
-        EXPECT_EQ(fresh.r2Model->tolerance(), c.percent);
+        EXPECT_EQ(fresh.r1Model()->value(), 4700.0f);
+        EXPECT_EQ(fresh.r2Model()->tolerance(), c.percent);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SolverTest, AComputedResistorIsYellowWithNoBoundsAndTheNextRunTurnsItWhit
     EXPECT_EQ(screen.r1_value->text(), "3.000K");
     EXPECT_EQ(screen.r1_value->textColor(), yellow);
     EXPECT_EQ(screen.r2_value->textColor(), white);
-    EXPECT_EQ(screen.r1Model->value(), 3000.0f);
+    EXPECT_EQ(screen.r1Model()->value(), 3000.0f);
     EXPECT_EQ(bounds(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(screen.currentLabel->text(), "Current: 3.000mA");
     EXPECT_EQ(screen.powerLabel->text(), "Power: 36.000mW");
@@ -175,7 +175,7 @@ TEST_F(SolverTest, ImpossibleFiguresAreFormattedNotRejected)
     screen.r1_value->setText("1K 5%");
     screen.solve();
     EXPECT_EQ(screen.r2_value->text(), "infM"); // Vin equal to Vout
-    EXPECT_EQ(screen.r2Model->value(), INFINITY);
+    EXPECT_EQ(screen.r2Model()->value(), INFINITY);
 }
 
 TEST_F(SolverTest, TheSpinIsOnOnlyForVoutFromExactly2354Volts)
@@ -221,7 +221,7 @@ TEST_F(SolverTest, EditingTheSolvedQuantityAsksWhatToSolveForInstead)
 
 TEST_F(SolverTest, TheFieldActionsAimTheRecordsAndEmptyTheInstructions)
 {
-    screen.r2Model->setValue(3300);
+    screen.r2Model()->setValue(3300);
     screen.r2Pressed(nullptr);
     EXPECT_EQ(screen.resistorInstructions->text(), "");
     EXPECT_NE(screen.voltageInstructions->text(), "");

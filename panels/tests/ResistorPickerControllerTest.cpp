@@ -284,7 +284,7 @@ TEST_F(PickerOnScreenTest, R2OpensOnItsModelAndItsDoneLeavesTheSlotsOfR1Alone)
     EXPECT_EQ(screen.r1_value->text(), "4.3K 5%") << ".3 is the closer to the .0 shown before";
     advance(0.25);
 
-    screen.r2Model->setValue(18800);
+    screen.r2Model()->setValue(18800);
     screen.r2Pressed(nullptr);
     auto& second = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
     EXPECT_EQ(second.resistorID->text(), "R2");

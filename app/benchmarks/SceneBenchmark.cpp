@@ -28,6 +28,7 @@ struct Scene {
         screen.toleranceIndex[1] = 0;
         screen.keypadDone();
     }
+    GLView& glView() const { return dynamic_cast<GLView&>(*screen.glView); }
     // The clock of the next frame at 30 frames a second.
     void nextFrameTime() { clock.setNow(clock.now() + 1.0 / 30.0); }
     ~Scene()
@@ -52,8 +53,8 @@ void BM_DrawViewBothModels(benchmark::State& state)
         scene.screen.drawView(scene.screen.glView);
         glFinish();
     }
-    state.SetLabel(std::to_string(scene.screen.glView->layer().imageWidth()) + " x " +
-                   std::to_string(scene.screen.glView->layer().imageHeight()) + " pixels");
+    state.SetLabel(std::to_string(scene.glView().layer().imageWidth()) + " x " +
+                   std::to_string(scene.glView().layer().imageHeight()) + " pixels");
 }
 BENCHMARK(BM_DrawViewBothModels)->Unit(benchmark::kMicrosecond);
 

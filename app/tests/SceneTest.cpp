@@ -1,12 +1,11 @@
-/// \file The main screen's scene on real Mesa: camera, frame step, spin, frame rates, the drawn bands, tear-down.
-#include "ColourNames.h"
-
+/// \file The main screen's scene on its GL view, on real Mesa: camera, frame step, spin, frame rates, the drawn bands, tear-down.
 #include "app/GLView.h"
 #include "calc/MainViewController.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "scene/ResistorModel.h"
+#include "scene/tests/ColourNames.h"
 #include "ui/Label.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
@@ -51,8 +50,9 @@ protected:
         foundation::setClock(nullptr);
     }
 
-    GLView& glView() const { return *screen_->glView; }
+    GLView& glView() const { return dynamic_cast<GLView&>(*screen_->glView); }
     const CAEAGLLayer& layer() const { return glView().layer(); }
+    MainScene& mainScene() const { return screen_->scene(); }
     void layOut() { screen_->view()->layoutIfNeeded(); }
 
     // Gives the labels the figures and closes the keypad, as the user would.
@@ -142,17 +142,17 @@ TEST_F(SceneTest, TheFrustumOfAViewThreeHundredAndTwentyByTwoHundredAndForty)
 TEST_F(SceneTest, TheFirstFrameOnlyRecordsTheTimeAndTheSpinThenFollowsTheClock)
 {
     screen_->Set_Spin_Resistors(1);
-    screen_->spinAngle = 12;
+    mainScene().setSpinAngle(12);
     layOut(); // draws the first frame
-    EXPECT_EQ(screen_->lastFrameTime, clock_.now());
-    EXPECT_EQ(screen_->spinAngle, 12);
-    EXPECT_EQ(screen_->r1Model->rotation(), (ResistorModel::Vector{0, 12, 24}));
+    EXPECT_EQ(mainScene().lastFrameTime(), clock_.now());
+    EXPECT_EQ(mainScene().spinAngle(), 12);
+    EXPECT_EQ(screen_->r1Model()->rotation(), (ResistorModel::Vector{0, 12, 24}));
 
-    screen_->spinAngle = 0;
+    mainScene().setSpinAngle(0);
     RunLoop::main().advance(clock_, 1.0);
-    EXPECT_NEAR(screen_->lastFrameTime, clock_.now(), 1e-9);
-    EXPECT_NEAR(screen_->spinAngle, 50, 1e-3);
-    const auto r1 = screen_->r1Model->rotation(), r2 = screen_->r2Model->rotation();
+    EXPECT_NEAR(mainScene().lastFrameTime(), clock_.now(), 1e-9);
+    EXPECT_NEAR(mainScene().spinAngle(), 50, 1e-3);
+    const auto r1 = screen_->r1Model()->rotation(), r2 = screen_->r2Model()->rotation();
     EXPECT_NEAR(r1[0], 0, 1e-6);
     EXPECT_NEAR(r1[1], 50, 1e-3);
     EXPECT_NEAR(r1[2], 100, 2e-3);
@@ -163,9 +163,9 @@ TEST_F(SceneTest, TheFirstFrameOnlyRecordsTheTimeAndTheSpinThenFollowsTheClock)
     // Switched off: the next frame still turns, sets the angle to 0, and the one after stands upright.
     screen_->Set_Spin_Resistors(0);
     RunLoop::main().advance(clock_, 0.5);
-    EXPECT_EQ(screen_->spinAngle, 0);
-    EXPECT_EQ(screen_->r1Model->rotation(), (ResistorModel::Vector{0, 0, 0}));
-    EXPECT_EQ(screen_->r2Model->rotation(), (ResistorModel::Vector{0, 0, 0}));
+    EXPECT_EQ(mainScene().spinAngle(), 0);
+    EXPECT_EQ(screen_->r1Model()->rotation(), (ResistorModel::Vector{0, 0, 0}));
+    EXPECT_EQ(screen_->r2Model()->rotation(), (ResistorModel::Vector{0, 0, 0}));
 }
 
 TEST_F(SceneTest, FramesComeThirtyTimesASecondUntilVoutIsSolvedAndAgainInTheSpin)
@@ -275,10 +275,10 @@ TEST_F(SceneTest, AStillSceneIsPresentedAgainOnlyWhenItsPictureChanges)
 TEST_F(SceneTest, NoBackFaceShowsThroughTheFrontAtTheScenesDistance)
 {
     layOut();
-    screen_->r1Model->setRotation(25, 40, 0);
-    screen_->r2Model->setRotation(-30, 0, 60);
-    screen_->spinAngle = 0;
-    screen_->lastFrameTime = 0; // keep the turns set above for both frames
+    screen_->r1Model()->setRotation(25, 40, 0);
+    screen_->r2Model()->setRotation(-30, 0, 60);
+    mainScene().setSpinAngle(0);
+    mainScene().setLastFrameTime(0); // keep the turns set above for both frames
     glView().drawView();
     const std::vector<std::uint8_t> scene = layer().image();
 
@@ -287,9 +287,9 @@ TEST_F(SceneTest, NoBackFaceShowsThroughTheFrontAtTheScenesDistance)
     glLoadIdentity();
     glFrustumf(float(-halfWidth * near), float(halfWidth * near), float(-top * near), float(top * near), float(near),
                float(far));
-    screen_->lastFrameTime = 0;
-    screen_->r1Model->setRotation(25, 40, 0);
-    screen_->r2Model->setRotation(-30, 0, 60);
+    mainScene().setLastFrameTime(0);
+    screen_->r1Model()->setRotation(25, 40, 0);
+    screen_->r2Model()->setRotation(-30, 0, 60);
     glView().drawView();
 
     std::size_t drawn = 0, different = 0;
@@ -331,7 +331,7 @@ TEST_F(SceneTest, ATornDownScreenLeavesItsViewNoTimerAndNoDelegate)
 {
     layOut();
     const std::shared_ptr<ui::View> kept = screen_->sharedView(); // someone else still holds the tree
-    GLView* view = screen_->glView;
+    GLView* view = &glView();
     screen_.reset();
     EXPECT_EQ(view->delegate(), nullptr);
     EXPECT_EQ(view->animationTimer(), nullptr);

@@ -1,9 +1,9 @@
-/// \file The main screen's scene side: the two resistors, the camera and light, the frame step and the spin.
-#include "calc/MainViewController.h"
+/// \file The main screen's scene: the two resistors, the camera and light, the frame step and the spin.
+#include "scene/MainScene.h"
 
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
-#include "scene/ResistorModel.h"
+#include "scene/SceneView.h"
 
 #include <GLES/gl.h>
 
@@ -17,57 +17,58 @@ constexpr float spinFramesPerSecond = 30, stillFramesPerSecond = 2;
 
 } // namespace
 
-void MainViewController::createScene()
+void MainScene::createScene()
 {
-    r1Model = std::make_unique<ResistorModel>(1.0f, 290.0f, -2895.0f);
-    r2Model = std::make_unique<ResistorModel>(1.0f, -240.0f, -2895.0f);
+    r1Model_ = std::make_unique<ResistorModel>(1.0f, 290.0f, -2895.0f);
+    r2Model_ = std::make_unique<ResistorModel>(1.0f, -240.0f, -2895.0f);
     spinResistors = false;
 }
 
-void MainViewController::startFrames()
+void MainScene::startFrames(SceneView* view)
 {
-    if (!glView)
+    view_ = view;
+    if (!view_)
         return;
-    glView->setDelegate(this);
-    glView->setAnimationInterval(1.0 / 30.0);
-    glView->startAnimation();
+    view_->setDelegate(this);
+    view_->setAnimationInterval(1.0 / 30.0);
+    view_->startAnimation();
 }
 
-void MainViewController::drawSceneNow()
+void MainScene::drawNow()
 {
-    if (glView)
-        glView->drawView();
+    if (view_)
+        view_->drawView();
 }
 
-// The view may outlive this screen in someone else's hands: no later frame may reach the models.
-void MainViewController::destroyScene()
+// The view may outlive this scene in someone else's hands: no later frame may reach the models.
+MainScene::~MainScene()
 {
-    if (glView) {
-        glView->stopAnimation();
-        glView->setDelegate(nullptr);
+    if (view_) {
+        view_->stopAnimation();
+        view_->setDelegate(nullptr);
     }
-    r1Model.reset();
-    r2Model.reset();
+    r1Model_.reset();
+    r2Model_.reset();
 }
 
-void MainViewController::Set_Spin_Resistors(int spin)
+void MainScene::Set_Spin_Resistors(int spin)
 {
     spinResistors = spin != 0;
-    if (!glView)
+    if (!view_)
         return;
-    glView->setAnimationSpeed(spinResistors ? spinFramesPerSecond : stillFramesPerSecond);
-    EAGLContext::setCurrentContext(glView->context());
+    view_->setAnimationSpeed(spinResistors ? spinFramesPerSecond : stillFramesPerSecond);
+    view_->makeContextCurrent();
     clearAlpha = spinResistors ? 0.9f : 0.0f;
     glClearColor(0, 0, 0, clearAlpha);
 }
 
-int MainViewController::Get_Spin_Resistors() const { return spinResistors ? 1 : 0; }
+int MainScene::Get_Spin_Resistors() const { return spinResistors ? 1 : 0; }
 
-void MainViewController::setupView(GLView* view)
+void MainScene::setupView(SceneView* view)
 {
     viewportRect = view->bounds();
     viewportRect.y = view->bounds().height - viewportRect.height;
-    viewportScale = view->layer().contentsScale();
+    viewportScale = view->contentsScale();
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHT0);
@@ -84,7 +85,7 @@ void MainViewController::setupView(GLView* view)
     lastDrawnScene.reset(); // a new framebuffer holds no frame yet
 }
 
-void MainViewController::setPerspectiveView()
+void MainScene::setPerspectiveView()
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -98,29 +99,29 @@ void MainViewController::setPerspectiveView()
     glMatrixMode(GL_MODELVIEW);
 }
 
-bool MainViewController::drawView(GLView*)
+bool MainScene::drawView(SceneView*)
 {
     // The framebuffer keeps its last frame, so a frame that would repeat it costs nothing: a
     // still scene redraws only when a colour, a turn or the clear colour changes.
-    DrawnScene scene{*r1Model, *r2Model, clearAlpha};
+    DrawnScene scene{*r1Model_, *r2Model_, clearAlpha};
     const bool changed = scene != lastDrawnScene;
     if (changed) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        r1Model->draw();
-        r2Model->draw();
+        r1Model_->draw();
+        r2Model_->draw();
         lastDrawnScene = std::move(scene);
     }
 
     // The spin follows clock time, so a late or an extra frame does not change its speed.
-    if (lastFrameTime != 0) {
+    if (lastFrameTime_ != 0) {
         const double now = foundation::clock().now();
-        spinAngle = spinResistors ? float(double(spinAngle) + spinDegreesPerSecond * (now - lastFrameTime)) : 0.0f;
+        spinAngle_ = spinResistors ? float(double(spinAngle_) + spinDegreesPerSecond * (now - lastFrameTime_)) : 0.0f;
     }
-    lastFrameTime = foundation::clock().now();
-    const float a = spinAngle;
-    r1Model->setRotation(0, a, 2 * a);
-    r2Model->setRotation(a, a / 2, a / 3);
+    lastFrameTime_ = foundation::clock().now();
+    const float a = spinAngle_;
+    r1Model_->setRotation(0, a, 2 * a);
+    r2Model_->setRotation(a, a / 2, a / 3);
     return changed;
 }

@@ -17,6 +17,12 @@ constexpr float spinFramesPerSecond = 30, stillFramesPerSecond = 2;
 
 } // namespace
 
+MainScene::DrawnResistor::DrawnResistor(const ResistorModel& model)
+    : position(model.position()), rotation(model.rotation()), body(model.bodyColour()), lead(model.leadColour()),
+      bands{model.bandColour(1), model.bandColour(2), model.bandColour(3), model.bandColour(4), model.bandColour(5)}
+{
+}
+
 void MainScene::createScene()
 {
     r1Model_ = std::make_unique<ResistorModel>(1.0f, 290.0f, -2895.0f);
@@ -103,7 +109,7 @@ bool MainScene::drawView(SceneView*)
 {
     // The framebuffer keeps its last frame, so a frame that would repeat it costs nothing: a
     // still scene redraws only when a colour, a turn or the clear colour changes.
-    DrawnScene scene{*r1Model_, *r2Model_, clearAlpha};
+    DrawnScene scene{DrawnResistor(*r1Model_), DrawnResistor(*r2Model_), clearAlpha};
     const bool changed = scene != lastDrawnScene;
     if (changed) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -46,9 +46,18 @@ public:
     void setLastFrameTime(double seconds) { lastFrameTime_ = seconds; }
 
 private:
+    // What decides the picture of one resistor: its place, its turn and its colours. Its value
+    // is not drawn; compared, a value that is not a number would never equal itself.
+    struct DrawnResistor {
+        ResistorModel::Vector position, rotation;
+        ResistorModel::Colour body, lead;
+        std::array<ResistorModel::Colour, 5> bands;
+        explicit DrawnResistor(const ResistorModel& model);
+        bool operator==(const DrawnResistor&) const = default;
+    };
     // What decides the picture of a frame; a frame that would repeat the last one is not drawn.
     struct DrawnScene {
-        ResistorModel r1, r2;
+        DrawnResistor r1, r2;
         float clearAlpha;
         bool operator==(const DrawnScene&) const = default;
     };

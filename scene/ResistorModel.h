@@ -45,9 +45,6 @@ public:
     /// disabled.
     void draw() const;
 
-    /// Two models are equal when they would be drawn alike.
-    bool operator==(const ResistorModel&) const = default;
-
 private:
     void setBand(int band, int entry);
 

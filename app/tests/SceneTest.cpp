@@ -269,6 +269,22 @@ TEST_F(SceneTest, AStillSceneIsPresentedAgainOnlyWhenItsPictureChanges)
     EXPECT_EQ(layer().presentCount(), presents + 2);
 }
 
+TEST_F(SceneTest, ANotANumberValueLeavesAStillSceneStill)
+{
+    layOut();
+    // R1 from Vin 0 and Vout 0 is 1000 × (0 / 0) − 1000: not a number, which never equals itself.
+    screen_->vInLabel->setText("Vin: 0V");
+    screen_->vOutLabel->setText("Vout: 0V");
+    screen_->r1_value->setText("?");
+    screen_->r2_value->setText("1K 5%");
+    screen_->pickerDone();
+    ASSERT_TRUE(std::isnan(screen_->r1Model()->value()));
+    RunLoop::main().advance(clock_, 1.0); // the frames that show the new colours
+    const std::uint64_t presents = layer().presentCount();
+    RunLoop::main().advance(clock_, 10.0); // 300 ticks at 30 frames a second, nothing moving
+    EXPECT_EQ(layer().presentCount(), presents);
+}
+
 // Sixteen bits of depth 2895 units away under a near plane of 1 step by about 128 units, more
 // than a resistor is thick. Drawn again under a frustum with the same shape whose near and far
 // planes hug the models, nothing may change.

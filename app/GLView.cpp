@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "gl/FramebufferOES.h"
+#include "gl/LayerFramebuffer.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
 
@@ -38,22 +39,9 @@ void GLView::layoutSubviews()
 
 bool GLView::createFramebuffer()
 {
-    glGenFramebuffersOES(1, &viewFramebuffer);
-    glGenRenderbuffersOES(1, &viewRenderbuffer);
-    glBindFramebufferOES(GL_FRAMEBUFFER_OES, viewFramebuffer);
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, viewRenderbuffer);
-    context_->renderbufferStorage(GL_RENDERBUFFER_OES, layer_);
-    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, viewRenderbuffer);
-    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &backingWidth);
-    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &backingHeight);
-
-    glGenRenderbuffersOES(1, &depthRenderbuffer);
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, depthRenderbuffer);
-    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, context_->depthFormat(), backingWidth, backingHeight);
-    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, depthRenderbuffer);
-
-    if (glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES) {
-        foundation::log("failed to make complete framebuffer object %x", glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES));
+    const GLenum status = gl::createLayerFramebuffer(*context_, layer_, buffers);
+    if (status != GL_FRAMEBUFFER_COMPLETE_OES) {
+        foundation::log("failed to make complete framebuffer object %x", status);
         return false;
     }
     if (delegate_)
@@ -61,30 +49,20 @@ bool GLView::createFramebuffer()
     return true;
 }
 
-void GLView::destroyFramebuffer()
-{
-    glDeleteFramebuffersOES(1, &viewFramebuffer);
-    viewFramebuffer = 0;
-    glDeleteRenderbuffersOES(1, &viewRenderbuffer);
-    viewRenderbuffer = 0;
-    if (depthRenderbuffer) {
-        glDeleteRenderbuffersOES(1, &depthRenderbuffer);
-        depthRenderbuffer = 0;
-    }
-}
+void GLView::destroyFramebuffer() { gl::destroyLayerFramebuffer(buffers); }
 
 void GLView::drawView()
 {
     // Before the first layout pass there is nothing to draw into, and nothing to show.
-    if (!viewFramebuffer)
+    if (!buffers.viewFramebuffer)
         return;
     // Only one context is current at a time; another view's may be, when tests hold several screens.
     if (EAGLContext::currentContext() != context_.get())
         EAGLContext::setCurrentContext(context_.get());
-    glBindFramebufferOES(GL_FRAMEBUFFER_OES, viewFramebuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
     if (delegate_ && !delegate_->drawView(this))
         return;
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, viewRenderbuffer);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, buffers.viewRenderbuffer);
     context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
     setNeedsDisplay();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gl/EAGL.h"
+#include "gl/LayerFramebuffer.h"
 #include "scene/SceneView.h"
 
 #include <memory>
@@ -63,11 +64,7 @@ public:
 private:
     explicit GLView(std::unique_ptr<EAGLContext> context);
 
-    int backingWidth = 0;
-    int backingHeight = 0;
-    GLuint viewRenderbuffer = 0;
-    GLuint viewFramebuffer = 0;
-    GLuint depthRenderbuffer = 0;
+    gl::LayerFramebuffer buffers; // backingWidth, backingHeight and the three buffer names
     double animationInterval_ = 0;
     GLViewDelegate* delegate_ = nullptr;
     std::unique_ptr<EAGLContext> context_;

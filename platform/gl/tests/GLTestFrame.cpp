@@ -3,6 +3,7 @@
 
 #include "foundation/Log.h"
 #include "gl/FramebufferOES.h"
+#include "gl/LayerFramebuffer.h"
 
 #include <stdexcept>
 
@@ -39,34 +40,15 @@ void GLTestFrame::rebuild()
 
 void GLTestFrame::createFramebuffer()
 {
-    glGenFramebuffersOES(1, &framebuffer_);
-    glGenRenderbuffersOES(1, &colour_);
-    glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer_);
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, colour_);
-    context_->renderbufferStorage(GL_RENDERBUFFER_OES, layer_);
-    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, colour_);
-    GLint width = 0, height = 0;
-    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &width);
-    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &height);
-    glGenRenderbuffersOES(1, &depth_);
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, depth_);
-    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, context_->depthFormat(), width, height);
-    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, depth_);
-    status_ = glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES);
-    glViewport(0, 0, width, height);
+    status_ = gl::createLayerFramebuffer(*context_, layer_, buffers_);
+    glViewport(0, 0, buffers_.backingWidth, buffers_.backingHeight);
 }
 
-void GLTestFrame::destroyFramebuffer()
-{
-    glDeleteFramebuffersOES(1, &framebuffer_);
-    glDeleteRenderbuffersOES(1, &colour_);
-    glDeleteRenderbuffersOES(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
-}
+void GLTestFrame::destroyFramebuffer() { gl::destroyLayerFramebuffer(buffers_); }
 
 bool GLTestFrame::present()
 {
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, colour_);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, buffers_.viewRenderbuffer);
     return context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gl/EAGL.h"
+#include "gl/LayerFramebuffer.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
 
     EAGLContext& context() { return *context_; }
     const std::shared_ptr<CAEAGLLayer>& layer() const { return layer_; }
-    GLuint colourRenderbuffer() const { return colour_; }
+    GLuint colourRenderbuffer() const { return buffers_.viewRenderbuffer; }
 
     /// R, G, B, A of the presented pixel in column x of row y, rows counted from the top.
     std::array<std::uint8_t, 4> pixel(int x, int y) const;
@@ -38,6 +39,6 @@ private:
 
     std::unique_ptr<EAGLContext> context_;
     std::shared_ptr<CAEAGLLayer> layer_ = std::make_shared<CAEAGLLayer>();
-    GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    gl::LayerFramebuffer buffers_;
     GLenum status_ = 0;
 };

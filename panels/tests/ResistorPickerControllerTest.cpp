@@ -1,5 +1,7 @@
 /// \file The resistor value picker: opening on the closest entry, wheel changes, Done, missing tables.
 #include "panels/ResistorPickerController.h"
+#include "backend/Pointer.h"
+#include "backend/Wheels.h"
 #include "foundation/tests/FixtureResources.h"
 #include "panels/tests/PanelScreen.h"
 #include "scene/ResistorModel.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -296,4 +299,39 @@ TEST_F(PickerOnScreenTest, R2OpensOnItsModelAndItsDoneLeavesTheSlotsOfR1Alone)
     EXPECT_EQ(screen.fractionIndex, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(screen.magnitudeIndex, (std::array<int32_t, 2>{1, 1}));
     EXPECT_EQ(screen.toleranceIndex, (std::array<int32_t, 2>{1, 0}));
+}
+
+TEST_F(PickerOnScreenTest, AClickStillMovingWhenTheToleranceReloadsTheIntegersGivesWayToTheReload)
+{
+    struct Case {
+        double pause; // between the click on the integer wheel and the scroll of the tolerance wheel
+        const char* written;
+    } cases[] = {
+        {0.02, "20.0K 1%"}, // the reload comes first: the integer wheel stays on 20 in the new list
+        {1, "24.0K 1%"},    // the click has settled on 24 first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pause);
+        backend::Wheels wheels;
+        wheels.setWindow(window.get());
+        backend::Pointer pointer(wheels);
+        screen.r1Model->setValue(20000);
+        screen.r1Model->setToleranceBand(true); // 5 %, whatever the case before wrote
+        screen.r1Pressed(nullptr);
+        advance(0.3);
+        auto& open = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
+        ui::Rect at = open.picker->convertRectToRoot(open.picker->bounds());
+        ASSERT_EQ(open.picker->titleForRow(open.picker->selectedRowInComponent(0), 0), "20");
+        // Two rows below the band, as the wheel's curve shows them.
+        double radius = at.height / 2;
+        ui::Point twoBelow{at.x + 20, at.y + radius + radius * std::sin(2.2 * backend::Wheels::rowHeight / radius)};
+        pointer.press(*window, twoBelow);
+        pointer.release(*window, twoBelow);
+        advance(c.pause);
+        pointer.scroll(*window, {at.x + at.width - 20, at.y + radius}, 1); // up to 1%
+        advance(1);
+        tap("done");
+        EXPECT_EQ(screen.r1_value->text(), c.written);
+        advance(0.3);
+    }
 }

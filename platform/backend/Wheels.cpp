@@ -54,6 +54,7 @@ Wheels::Motion& Wheels::motion(ui::PickerView& picker, long component)
 {
     if (const Motion* m = find(picker, component))
         return const_cast<Motion&>(*m);
+    picker.setMotion(self_);
     motions_.push_back({&picker, component, static_cast<double>(std::max(0L, picker.selectedRowInComponent(component))), 0, {}});
     return motions_.back();
 }
@@ -160,13 +161,24 @@ void Wheels::turnFocused(ui::PickerView& picker, int by)
     if (rows == 0)
         return;
     long row = std::clamp(picker.selectedRowInComponent(component) + by, 0L, rows - 1);
-    Motion& m = motion(picker, component);
-    m.velocity = 0;
-    m.target = row;
-    // A key turns at once, so that Enter right after it reads the new row; the drawing follows.
+    // A key turns at once, so that Enter right after it reads the new row; the drawing follows
+    // from where the wheel stood. The turn ends any motion of the wheel.
+    double from = position(picker, component);
     if (row != picker.selectedRowInComponent(component))
         picker.userSelectRow(row, component);
+    Motion& m = motion(picker, component);
+    m.position = from;
+    m.velocity = 0;
+    m.target = picker.selectedRowInComponent(component);
     keepTicking();
+}
+
+void Wheels::stop(ui::PickerView& picker, long component)
+{
+    std::erase_if(motions_, [&](const Motion& m) { return m.picker == &picker && m.component == component; });
+    if (held_ && held_->picker == &picker && held_->component == component)
+        held_.reset();
+    picker.setNeedsDisplay();
 }
 
 void Wheels::settleOn(ui::PickerView& picker, long component, long row)
@@ -214,6 +226,9 @@ void Wheels::tick()
     for (const auto& entry : settled) {
         ui::PickerView* picker = entry.first;
         const long component = entry.second.first, row = entry.second.second;
+        // An earlier report may have re-selected this wheel, which ended its motion.
+        if (!isInWindow(picker) || !find(*picker, component))
+            continue;
         std::erase_if(motions_, [&](const Motion& m) { return m.picker == picker && m.component == component; });
         settleOn(*picker, component, row); // may reload wheels: after the erase
     }

@@ -1,9 +1,11 @@
 /// \file The pickers' wheels in motion: dragged and thrown, turned by the mouse wheel, a click
 /// on a row or a key, and settling on a row, which they report through the picker's user-turn
-/// entry as a finger on the platform's picker would.
+/// entry as a finger on the platform's picker would. A wheel that the program selects stops at
+/// once, so only the user's turns are reported, each against the rows the wheel holds now.
 #pragma once
 
 #include "ui/Geometry.h"
+#include "ui/PickerView.h"
 
 #include <memory>
 #include <optional>
@@ -13,13 +15,12 @@ namespace foundation {
 class Timer;
 }
 namespace ui {
-class PickerView;
 class Window;
 } // namespace ui
 
 namespace backend {
 
-class Wheels {
+class Wheels : public ui::WheelMotion {
 public:
     /// The height of one row, in points.
     static constexpr double rowHeight = 34;
@@ -29,7 +30,7 @@ public:
     static ui::Rect wheelRect(const ui::PickerView& picker, long component, long components);
 
     Wheels();
-    ~Wheels();
+    ~Wheels() override;
     Wheels(const Wheels&) = delete;
     Wheels& operator=(const Wheels&) = delete;
 
@@ -51,6 +52,9 @@ public:
     /// Arrow keys: Left and Right choose the wheel, Up and Down turn it by one row at once.
     void moveFocus(ui::PickerView& picker, int by);
     void turnFocused(ui::PickerView& picker, int by);
+
+    /// The picker selected `component` itself: its motion ends, and a finger on it is let go.
+    void stop(ui::PickerView& picker, long component) override;
 
 private:
     struct Motion {
@@ -80,6 +84,8 @@ private:
     std::vector<std::pair<const ui::PickerView*, long>> focus_;
     std::shared_ptr<foundation::Timer> timer_;
     double lastTick_ = 0;
+    // What the pickers hold, weakly, to reach these wheels: it lapses with them.
+    std::shared_ptr<ui::WheelMotion> self_{std::make_shared<char>(), this};
 };
 
 } // namespace backend

@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
 
 // A window with a picker of two wheels of 50 rows; the picker's reports are written down.
-struct PickerScreen : ui::PickerViewDataSource, ui::PickerViewDelegate, ::testing::Test {
+struct Screen : ui::PickerViewDataSource, ui::PickerViewDelegate {
     foundation::ManualClock clock;
     ui::Window window{ui::Rect{0, 0, 320, 480}};
     std::shared_ptr<ui::View> main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
@@ -22,7 +23,7 @@ struct PickerScreen : ui::PickerViewDataSource, ui::PickerViewDelegate, ::testin
     backend::Wheels wheels;
     backend::Pointer pointer{wheels};
 
-    PickerScreen()
+    Screen()
     {
         foundation::setClock(&clock);
         picker->setDataSource(this);
@@ -32,7 +33,7 @@ struct PickerScreen : ui::PickerViewDataSource, ui::PickerViewDelegate, ::testin
         picker->selectRow(10, 0, false);
         wheels.setWindow(&window);
     }
-    ~PickerScreen() override
+    ~Screen() override
     {
         foundation::RunLoop::main().removeAllTimers();
         foundation::setClock(nullptr);
@@ -53,6 +54,8 @@ struct PickerScreen : ui::PickerViewDataSource, ui::PickerViewDelegate, ::testin
         }
     }
 };
+
+struct PickerScreen : Screen, ::testing::Test {};
 
 } // namespace
 
@@ -129,4 +132,50 @@ TEST_F(PickerScreen, APickerTakenAwayWhileItsWheelRunsIsLetGo)
     pointer.release(window, {40, centre - 42});
     wait(2);
     EXPECT_TRUE(reports.empty());
+}
+
+TEST(Wheels, ASelectionMadeOtherThanByTheMotionEndsTheMotionAtOnce)
+{
+    double centre = 20 + 84 + 108;
+    auto keyTurn = [](Screen& s) { s.wheels.turnFocused(*s.picker, 1); };
+    auto click = [&](Screen& s) {
+        s.pointer.press(s.window, {40, centre + 40});
+        s.pointer.release(s.window, {40, centre + 40});
+    };
+    auto fling = [&](Screen& s) {
+        s.dragWheel(centre + 60, centre - 42, 6, 0.02);
+        s.pointer.release(s.window, {40, centre - 42});
+    };
+    auto hold = [&](Screen& s) { s.dragWheel(centre, centre - 60, 3, 0.02); };
+    auto select = [](Screen& s) { s.picker->selectRow(5, 0, false); };
+    auto reload = [](Screen& s) { s.picker->reloadComponent(0); }; // stays on row 10
+    auto userTurn = [](Screen& s) { s.picker->userSelectRow(5, 0); }; // as the driver's wheel word
+    struct Case {
+        const char* what;
+        std::function<void(Screen&)> start, then;
+        long row;
+        size_t reports; // those of the selection itself
+    } cases[] = {
+        {"a key turn still drawing, then a selection", keyTurn, select, 5, 0},
+        {"a click still moving, then a reload", click, reload, 10, 0},
+        {"a throw coasting, then a selection", fling, select, 5, 0},
+        {"a drag held, then a selection", hold, select, 5, 0},
+        {"a key turn still drawing, then another turn", keyTurn, userTurn, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen screen;
+        c.start(screen);
+        screen.wait(0.05);
+        auto reportsBefore = screen.reports.size();
+        c.then(screen);
+        EXPECT_EQ(screen.wheels.position(*screen.picker, 0), c.row) << "drawn on the new row at once";
+        EXPECT_FALSE(screen.wheels.isHolding());
+        screen.pointer.move({40, centre - 120});
+        screen.pointer.release(screen.window, {40, centre - 120});
+        screen.wait(3);
+        EXPECT_EQ(screen.reports.size(), reportsBefore + c.reports) << "the motion reports nothing after it";
+        EXPECT_EQ(screen.picker->selectedRowInComponent(0), c.row);
+        EXPECT_EQ(foundation::RunLoop::main().timerCount(), 0u);
+    }
 }

@@ -325,8 +325,8 @@ TEST_F(PickerOnScreenTest, AClickStillMovingWhenTheToleranceReloadsTheIntegersGi
         // Two rows below the band, as the wheel's curve shows them.
         double radius = at.height / 2;
         ui::Point twoBelow{at.x + 20, at.y + radius + radius * std::sin(2.2 * backend::Wheels::rowHeight / radius)};
-        pointer.press(*window, twoBelow);
-        pointer.release(*window, twoBelow);
+        pointer.press(*window, twoBelow, clock.now());
+        pointer.release(*window, twoBelow, clock.now());
         advance(c.pause);
         pointer.scroll(*window, {at.x + at.width - 20, at.y + radius}, 1); // up to 1%
         advance(1);

@@ -19,6 +19,8 @@ constexpr double friction = 3.5;     // per second: how fast a thrown wheel slow
 constexpr double springRate = 16;    // per second: how fast a wheel closes on its row
 constexpr double slowEnough = 3;     // rows a second below which a coasting wheel picks its row
 constexpr double clickTravel = 4;    // points a finger may move and still click
+constexpr double speedSpan = 0.1;    // seconds of the finger's last movement that give a throw its speed
+constexpr double topSpeed = 50;      // rows a second: the fastest a wheel is thrown
 
 double now() { return foundation::clock().now(); }
 
@@ -74,7 +76,7 @@ std::optional<long> Wheels::focusedComponent(const ui::PickerView& picker) const
     return std::nullopt;
 }
 
-void Wheels::press(ui::PickerView& picker, ui::Point point)
+void Wheels::press(ui::PickerView& picker, ui::Point point, double time)
 {
     long components = picker.numberOfComponents();
     long component = static_cast<long>(point.x / wheelRect(picker, 0, components).width);
@@ -83,37 +85,33 @@ void Wheels::press(ui::PickerView& picker, ui::Point point)
     Motion& m = motion(picker, component);
     m.velocity = 0;
     m.target.reset();
-    held_ = Held{&picker, component, point.y, m.position, point.y, now()};
+    held_ = Held{&picker, component, point.y, m.position, {{time, point.y}}};
     keepTicking();
 }
 
-void Wheels::drag(ui::Point point)
+void Wheels::drag(ui::Point point, double time)
 {
     if (!held_ || !isInWindow(held_->picker))
         return;
     Motion& m = motion(*held_->picker, held_->component);
-    double t = now();
-    double dt = t - held_->lastTime;
-    double rows = (held_->lastY - point.y) / rowHeight;
-    if (dt > 0)
-        m.velocity = 0.5 * m.velocity + 0.5 * rows / dt; // smoothed, so one jerk does not throw it
-    held_->travelled += std::abs(point.y - held_->lastY);
-    held_->lastY = point.y;
-    held_->lastTime = t;
+    std::vector<Sample>& recent = held_->recent;
+    held_->travelled += std::abs(point.y - recent.back().y);
+    recent.push_back({time, point.y});
+    std::erase_if(recent, [&](const Sample& s) { return s.time < time - speedSpan; });
     m.position = std::clamp(held_->startPosition + (held_->startY - point.y) / rowHeight, -0.4,
                             lastRow(*held_->picker, held_->component) + 0.4);
     held_->picker->setNeedsDisplay();
 }
 
-void Wheels::release(ui::Point point)
+void Wheels::release(ui::Point point, double time)
 {
     if (!held_)
         return;
-    Held held = *held_;
+    drag(point, time);
+    Held held = std::move(*held_);
     held_.reset();
     if (!isInWindow(held.picker))
         return;
-    drag(point);
     Motion& m = motion(*held.picker, held.component);
     if (held.travelled < clickTravel) {
         // A click: the row under the finger, read through the wheel's curve, comes to the band.
@@ -122,8 +120,13 @@ void Wheels::release(ui::Point point)
         double rows = std::asin(offset) * radius / rowHeight;
         m.velocity = 0;
         m.target = std::clamp(std::lround(held.startPosition + rows), 0L, lastRow(*held.picker, held.component));
-    } else if (now() - held.lastTime > 0.1) {
-        m.velocity = 0; // held still before letting go
+    } else {
+        // The speed of the finger's last movement, by the events' own times; a finger held
+        // still before letting go throws nothing.
+        const Sample& first = held.recent.front();
+        const Sample& last = held.recent.back();
+        double span = last.time - first.time;
+        m.velocity = span > 0 ? std::clamp((first.y - last.y) / rowHeight / span, -topSpeed, topSpeed) : 0;
     }
     keepTicking();
 }

@@ -42,10 +42,12 @@ public:
     /// The wheel that takes the arrow keys, once a key has chosen one.
     std::optional<long> focusedComponent(const ui::PickerView& picker) const;
 
-    /// A finger or the mouse, at a point in the picker's coordinates, at the clock's present.
-    void press(ui::PickerView& picker, ui::Point point);
-    void drag(ui::Point point);
-    void release(ui::Point point);
+    /// A finger or the mouse, at a point in the picker's coordinates. `time` is when the event
+    /// happened, in seconds on the events' own clock: a thrown wheel takes its speed from these
+    /// times, not from when the events are handled, since several may be handled at once.
+    void press(ui::PickerView& picker, ui::Point point, double time);
+    void drag(ui::Point point, double time);
+    void release(ui::Point point, double time);
     bool isHolding() const { return held_.has_value(); }
     /// Mouse-wheel notches over `point`; positive turns to earlier rows, as scrolling up does.
     void scroll(ui::PickerView& picker, ui::Point point, int notches);
@@ -64,11 +66,15 @@ private:
         double velocity = 0;            // rows a second, while coasting
         std::optional<long> target;     // the row it settles on
     };
+    struct Sample {
+        double time, y;
+    };
     struct Held {
         ui::PickerView* picker;
         long component;
-        double startY, startPosition, lastY, lastTime;
-        double travelled = 0; // points, to tell a click from a drag
+        double startY, startPosition;
+        std::vector<Sample> recent; // where the finger was lately, oldest first
+        double travelled = 0;       // points, to tell a click from a drag
     };
 
     Motion& motion(ui::PickerView& picker, long component);

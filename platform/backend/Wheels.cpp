@@ -184,6 +184,41 @@ void Wheels::stop(ui::PickerView& picker, long component)
     picker.setNeedsDisplay();
 }
 
+void Wheels::coast(Motion& m, double dt, double last)
+{
+    m.position += m.velocity * dt;
+    m.velocity *= std::exp(-friction * dt);
+    if (m.position < 0 || m.position > last || std::abs(m.velocity) < slowEnough)
+        m.target = std::lround(std::clamp(m.position, 0.0, last));
+}
+
+long Wheels::restingRow(const Motion& m) const
+{
+    double last = static_cast<double>(lastRow(*m.picker, m.component));
+    if (held_ && held_->picker == m.picker && held_->component == m.component)
+        return std::lround(std::clamp(m.position, 0.0, last)); // where the finger holds it
+    Motion coasting = m;
+    while (!coasting.target) // as the ticks would run it; its speed is bounded, so this ends
+        coast(coasting, frameInterval, last);
+    return std::clamp(*coasting.target, 0L, static_cast<long>(last));
+}
+
+void Wheels::settle(ui::PickerView& picker)
+{
+    std::vector<long> moving;
+    for (const Motion& m : motions_)
+        if (m.picker == &picker)
+            moving.push_back(m.component);
+    for (long component : moving) {
+        const Motion* m = find(picker, component);
+        if (!m)
+            continue; // an earlier wheel's report re-selected this one, which stopped it
+        long row = restingRow(*m);
+        stop(picker, component);
+        settleOn(picker, component, row);
+    }
+}
+
 void Wheels::settleOn(ui::PickerView& picker, long component, long row)
 {
     // Only the user's own turn is reported, and only once it rests on a new row.
@@ -212,12 +247,8 @@ void Wheels::tick()
         if (held_ && held_->picker == m.picker && held_->component == m.component)
             continue;
         double last = static_cast<double>(lastRow(*m.picker, m.component));
-        if (!m.target) {
-            m.position += m.velocity * dt;
-            m.velocity *= std::exp(-friction * dt);
-            if (m.position < 0 || m.position > last || std::abs(m.velocity) < slowEnough)
-                m.target = std::lround(std::clamp(m.position, 0.0, last));
-        }
+        if (!m.target)
+            coast(m, dt, last);
         if (m.target) {
             double goal = static_cast<double>(std::clamp(*m.target, 0L, static_cast<long>(last)));
             m.position += (goal - m.position) * (1 - std::exp(-springRate * dt));

@@ -57,6 +57,9 @@ public:
 
     /// The picker selected `component` itself: its motion ends, and a finger on it is let go.
     void stop(ui::PickerView& picker, long component) override;
+    /// Each moving wheel of `picker`, in the order they were set moving, comes to rest at once
+    /// where it was heading, a finger on it let go.
+    void settle(ui::PickerView& picker) override;
 
 private:
     struct Motion {
@@ -80,6 +83,9 @@ private:
     Motion& motion(ui::PickerView& picker, long component);
     const Motion* find(const ui::PickerView& picker, long component) const;
     void settleOn(ui::PickerView& picker, long component, long row);
+    // A thrown wheel runs on and slows down; once slow enough, or past an end, it picks its row.
+    static void coast(Motion& m, double dt, double last);
+    long restingRow(const Motion& m) const;
     void tick();
     bool isInWindow(const ui::PickerView* picker) const;
     void keepTicking();

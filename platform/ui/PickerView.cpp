@@ -30,6 +30,12 @@ void PickerView::endMotion(long component)
         motion->stop(*this, component);
 }
 
+void PickerView::settleWheels()
+{
+    if (auto motion = motion_.lock())
+        motion->settle(*this);
+}
+
 long PickerView::numberOfComponents()
 {
     loadIfNeeded();

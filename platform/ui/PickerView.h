@@ -35,6 +35,9 @@ public:
     /// `component` was selected in another way: its motion ends where it is and reports nothing,
     /// since it was aimed at a row of what the wheel held before.
     virtual void stop(PickerView& pickerView, long component) = 0;
+    /// Every moving wheel comes to rest at once on the row it is heading for, which is then
+    /// reported as the user's turn that it is.
+    virtual void settle(PickerView& pickerView) = 0;
 };
 
 class PickerView : public View {
@@ -47,7 +50,8 @@ public:
     void setDelegate(PickerViewDelegate* delegate) { delegate_ = delegate; }
     PickerViewDelegate* delegate() const { return delegate_; }
 
-    /// Held weakly: told whenever a wheel is selected other than by its own motion's end.
+    /// Held weakly: told whenever a wheel is selected other than by its own motion's end, and
+    /// asked to settle the wheels.
     void setMotion(std::weak_ptr<WheelMotion> motion) { motion_ = std::move(motion); }
 
     long numberOfComponents();
@@ -66,7 +70,11 @@ public:
     /// the platform's shape.
     void selectRow(long row, long component, bool animated);
     /// The selected row of `component`; -1 when the wheel has no rows or there is no such wheel.
+    /// A wheel still moving keeps its row until it comes to rest.
     long selectedRowInComponent(long component);
+    /// Brings every moving wheel to rest at once on the row it is heading for, as if the user
+    /// had waited for it; for reading what the user saw coming.
+    void settleWheels();
 
     /// The user turns `component` to `row`, as the window's touches or the driver do: the row is
     /// selected, any motion of the wheel ended, and the delegate told. A wheel without rows

@@ -101,6 +101,8 @@ void ResistorPickerController::pickerViewDidSelectRow(ui::PickerView& p, long ro
 
 void ResistorPickerController::donePressed(ui::Control* sender)
 {
+    // A wheel still turning counts with the row it is turning to: the one the user saw coming.
+    picker->settleWheels();
     long a = picker->selectedRowInComponent(IntegerWheel);
     long b = picker->selectedRowInComponent(FractionWheel);
     long m = picker->selectedRowInComponent(MagnitudeWheel);

@@ -295,3 +295,19 @@ TEST(Driver, KeysWorkThePanelsAsTheWindowsKeysDo)
     EXPECT_EQ(cairo_image_surface_get_height(image), 960);
     cairo_surface_destroy(image);
 }
+
+TEST(Driver, AWheelTheProgramReselectsKeepsTheProgramsRowWhenTheKeysMotionEnds)
+{
+    // The integer wheel on 20, then the tolerance to 1 %: "20" is row 19 of the new list.
+    std::vector<Step> integerThenTolerance{{"tap r1_value"}, {"advance 0.3"}};
+    integerThenTolerance.insert(integerThenTolerance.end(), 16, Step{"key Down"});
+    integerThenTolerance.insert(integerThenTolerance.end(),
+                                {{"key Right"}, {"key Right"}, {"key Right"}, {"key Up"}, {"selected 0", "19\n"},
+                                 {"advance 1"}, {"selected 0", "19\n"}, {"key Enter"}, {"advance 0.3"},
+                                 {"text r1_value", "20.0K 1%\n"}});
+    expectTranscript(integerThenTolerance);
+    // The fraction on .1, then the integer to 2: of .0 and .2, equally close, the earlier.
+    expectTranscript({{"tap r1_value"}, {"advance 0.3"}, {"key Right"}, {"key Down"}, {"key Left"}, {"key Down"},
+                      {"selected 1", "0\n"}, {"advance 1"}, {"selected 1", "0\n"}, {"key Enter"}, {"advance 0.3"},
+                      {"text r1_value", "2.0K 5%\n"}});
+}

@@ -1,5 +1,7 @@
 /// \file The resistor value picker: opening on the closest entry, wheel changes, Done, missing tables.
 #include "panels/ResistorPickerController.h"
+#include "backend/Pointer.h"
+#include "backend/Wheels.h"
 #include "foundation/tests/FixtureResources.h"
 #include "panels/tests/PanelScreen.h"
 #include "scene/ResistorModel.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -296,4 +300,110 @@ TEST_F(PickerOnScreenTest, R2OpensOnItsModelAndItsDoneLeavesTheSlotsOfR1Alone)
     EXPECT_EQ(screen.fractionIndex, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(screen.magnitudeIndex, (std::array<int32_t, 2>{1, 1}));
     EXPECT_EQ(screen.toleranceIndex, (std::array<int32_t, 2>{1, 0}));
+}
+
+namespace {
+
+// R1's picker on the screen, turned with the mouse as in the window.
+class PickerByMouseTest : public PanelScreenTest {
+protected:
+    // Opens the picker on `ohms` at 5 %.
+    ResistorPickerController& open(float ohms)
+    {
+        wheels.setWindow(window.get());
+        screen.r1Model->setValue(ohms);
+        screen.r1Model->setToleranceBand(true); // 5 %, whatever was picked before
+        screen.r1Pressed(nullptr);
+        advance(0.3);
+        auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
+        at = picker.picker->convertRectToRoot(picker.picker->bounds());
+        return picker;
+    }
+    // On wheel `component`, `rows` rows below the band as the wheel's curve shows them.
+    ui::Point onWheel(long component, double rows) const
+    {
+        double radius = at.height / 2;
+        double y = at.y + radius + radius * std::sin(rows * backend::Wheels::rowHeight / radius);
+        return {at.x + at.width * (double(component) + 0.5) / 4, y};
+    }
+    void click(ui::Point point)
+    {
+        pointer.press(*window, point, clock.now());
+        pointer.release(*window, point, clock.now());
+    }
+    // A drag up by `distance` points at 500 points a second, events 8 ms apart.
+    void dragUp(ui::Point from, double distance)
+    {
+        pointer.press(*window, from, clock.now());
+        for (double moved = 0; moved < distance;) {
+            advance(0.008);
+            moved = std::min(distance, moved + 4);
+            pointer.move({from.x, from.y - moved}, clock.now());
+        }
+    }
+
+    backend::Wheels wheels;
+    backend::Pointer pointer{wheels};
+    ui::Rect at; // the picker, in window points
+};
+
+} // namespace
+
+TEST_F(PickerByMouseTest, AClickStillMovingWhenTheToleranceReloadsTheIntegersGivesWayToTheReload)
+{
+    struct Case {
+        double pause; // between the click on the integer wheel and the scroll of the tolerance wheel
+        const char* written;
+    } cases[] = {
+        {0.02, "20.0K 1%"}, // the reload comes first: the integer wheel stays on 20 in the new list
+        {1, "24.0K 1%"},    // the click has settled on 24 first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pause);
+        auto& picker = open(20000);
+        ASSERT_EQ(picker.picker->titleForRow(picker.picker->selectedRowInComponent(0), 0), "20");
+        click(onWheel(0, 2.2));
+        advance(c.pause);
+        pointer.scroll(*window, onWheel(3, 0), 1); // up to 1%
+        advance(1);
+        tap("done");
+        EXPECT_EQ(screen.r1_value->text(), c.written);
+        advance(0.3);
+    }
+}
+
+TEST_F(PickerByMouseTest, DoneTakesTheRowEachMovingWheelIsHeadingFor)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> turn;
+        const char* written;
+    } cases[] = {
+        {"magnitude scrolled to M", [this] { pointer.scroll(*window, onWheel(2, 0), -1); }, "1.0M 5%"},
+        {"a click on the integer two rows on", [this] { click(onWheel(0, 2.2)); }, "3.0K 5%"},
+        {"a fraction wheel still held", [this] { dragUp(onWheel(1, 0), 2.2 * backend::Wheels::rowHeight); }, "1.2K 5%"},
+        {"an integer wheel thrown", [this] {
+             ui::Point from = onWheel(0, 1);
+             dragUp(from, 60);
+             pointer.release(*window, {from.x, from.y - 60}, clock.now());
+         }, nullptr}, // where it comes to rest when left alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string written[2]; // Done at once, then Done once it has come to rest
+        for (double wait : {0.0, 3.0}) {
+            open(1000);
+            c.turn();
+            advance(wait);
+            tap("done");
+            written[wait > 0] = screen.r1_value->text();
+            pointer.release(*window, {0, 0}, clock.now());
+            advance(0.3);
+        }
+        EXPECT_EQ(written[0], written[1]) << "the row the user saw coming";
+        if (c.written)
+            EXPECT_EQ(written[0], c.written);
+        else
+            EXPECT_NE(written[0], "1.0K 5%") << "it has moved";
+    }
 }

@@ -34,13 +34,13 @@ bool holds(const ui::View& root, const ui::View* view)
     return false;
 }
 
-void Pointer::press(ui::Window& window, ui::Point point)
+void Pointer::press(ui::Window& window, ui::Point point, double time)
 {
-    release(window, {-1, -1});
+    release(window, {-1, -1}, time);
     if (ui::PickerView* picker = pickerAt(window, point)) {
         ui::Rect at = picker->convertRectToRoot(picker->bounds());
         pickerOrigin_ = at.origin();
-        wheels_.press(*picker, {point.x - at.x, point.y - at.y});
+        wheels_.press(*picker, {point.x - at.x, point.y - at.y}, time);
         return;
     }
     pressed_ = controlAt(window, point);
@@ -48,10 +48,10 @@ void Pointer::press(ui::Window& window, ui::Point point)
         pressed_->beginTouch();
 }
 
-void Pointer::move(ui::Point point)
+void Pointer::move(ui::Point point, double time)
 {
     if (wheels_.isHolding())
-        wheels_.drag({point.x - pickerOrigin_.x, point.y - pickerOrigin_.y});
+        wheels_.drag({point.x - pickerOrigin_.x, point.y - pickerOrigin_.y}, time);
 }
 
 void Pointer::scroll(ui::Window& window, ui::Point point, int notches)
@@ -62,10 +62,10 @@ void Pointer::scroll(ui::Window& window, ui::Point point, int notches)
     }
 }
 
-void Pointer::release(ui::Window& window, ui::Point point)
+void Pointer::release(ui::Window& window, ui::Point point, double time)
 {
     if (wheels_.isHolding())
-        wheels_.release({point.x - pickerOrigin_.x, point.y - pickerOrigin_.y});
+        wheels_.release({point.x - pickerOrigin_.x, point.y - pickerOrigin_.y}, time);
     ui::Control* control = pressed_;
     pressed_ = nullptr;
     // An action may have taken the control away while the finger was down.

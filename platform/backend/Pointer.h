@@ -20,10 +20,11 @@ public:
     /// Presses on a picker turn its wheels through `wheels`.
     explicit Pointer(Wheels& wheels) : wheels_(wheels) {}
 
-    /// All points are window points.
-    void press(ui::Window& window, ui::Point point);
-    void move(ui::Point point);
-    void release(ui::Window& window, ui::Point point);
+    /// All points are window points; `time` is when the event happened, in seconds on the
+    /// events' own clock (it gives a thrown wheel its speed).
+    void press(ui::Window& window, ui::Point point, double time);
+    void move(ui::Point point, double time);
+    void release(ui::Window& window, ui::Point point, double time);
     /// Mouse-wheel notches at `point`; positive when scrolled up.
     void scroll(ui::Window& window, ui::Point point, int notches);
 

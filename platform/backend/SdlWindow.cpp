@@ -24,6 +24,9 @@ namespace backend {
 
 namespace {
 
+// An event's own time, in seconds: SDL stamps each event in milliseconds when it arrives.
+double secondsOf(Uint32 timestamp) { return timestamp / 1000.0; }
+
 // With DIVIDER_TIMING set, start-up milestones go to the log as wall-clock seconds, for the
 // benchmark to set against the moment it started the process.
 void reportMilestone(const char* what)
@@ -259,15 +262,15 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
     // Touches arrive as mouse events too (SDL's default), so the mouse path serves both.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            pointer_.press(window, pointOf(event.button.x, event.button.y));
+            pointer_.press(window, pointOf(event.button.x, event.button.y), secondsOf(event.button.timestamp));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
-            pointer_.move(pointOf(event.motion.x, event.motion.y));
+            pointer_.move(pointOf(event.motion.x, event.motion.y), secondsOf(event.motion.timestamp));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            pointer_.release(window, pointOf(event.button.x, event.button.y));
+            pointer_.release(window, pointOf(event.button.x, event.button.y), secondsOf(event.button.timestamp));
         break;
     case SDL_MOUSEWHEEL: {
         int x = 0;

@@ -19,6 +19,8 @@ constexpr double friction = 3.5;     // per second: how fast a thrown wheel slow
 constexpr double springRate = 16;    // per second: how fast a wheel closes on its row
 constexpr double slowEnough = 3;     // rows a second below which a coasting wheel picks its row
 constexpr double clickTravel = 4;    // points a finger may move and still click
+constexpr double speedSpan = 0.1;    // seconds of the finger's last movement that give a throw its speed
+constexpr double topSpeed = 50;      // rows a second: the fastest a wheel is thrown
 
 double now() { return foundation::clock().now(); }
 
@@ -54,6 +56,7 @@ Wheels::Motion& Wheels::motion(ui::PickerView& picker, long component)
 {
     if (const Motion* m = find(picker, component))
         return const_cast<Motion&>(*m);
+    picker.setMotion(self_);
     motions_.push_back({&picker, component, static_cast<double>(std::max(0L, picker.selectedRowInComponent(component))), 0, {}});
     return motions_.back();
 }
@@ -73,7 +76,7 @@ std::optional<long> Wheels::focusedComponent(const ui::PickerView& picker) const
     return std::nullopt;
 }
 
-void Wheels::press(ui::PickerView& picker, ui::Point point)
+void Wheels::press(ui::PickerView& picker, ui::Point point, double time)
 {
     long components = picker.numberOfComponents();
     long component = static_cast<long>(point.x / wheelRect(picker, 0, components).width);
@@ -82,37 +85,33 @@ void Wheels::press(ui::PickerView& picker, ui::Point point)
     Motion& m = motion(picker, component);
     m.velocity = 0;
     m.target.reset();
-    held_ = Held{&picker, component, point.y, m.position, point.y, now()};
+    held_ = Held{&picker, component, point.y, m.position, {{time, point.y}}};
     keepTicking();
 }
 
-void Wheels::drag(ui::Point point)
+void Wheels::drag(ui::Point point, double time)
 {
     if (!held_ || !isInWindow(held_->picker))
         return;
     Motion& m = motion(*held_->picker, held_->component);
-    double t = now();
-    double dt = t - held_->lastTime;
-    double rows = (held_->lastY - point.y) / rowHeight;
-    if (dt > 0)
-        m.velocity = 0.5 * m.velocity + 0.5 * rows / dt; // smoothed, so one jerk does not throw it
-    held_->travelled += std::abs(point.y - held_->lastY);
-    held_->lastY = point.y;
-    held_->lastTime = t;
+    std::vector<Sample>& recent = held_->recent;
+    held_->travelled += std::abs(point.y - recent.back().y);
+    recent.push_back({time, point.y});
+    std::erase_if(recent, [&](const Sample& s) { return s.time < time - speedSpan; });
     m.position = std::clamp(held_->startPosition + (held_->startY - point.y) / rowHeight, -0.4,
                             lastRow(*held_->picker, held_->component) + 0.4);
     held_->picker->setNeedsDisplay();
 }
 
-void Wheels::release(ui::Point point)
+void Wheels::release(ui::Point point, double time)
 {
     if (!held_)
         return;
-    Held held = *held_;
+    drag(point, time);
+    Held held = std::move(*held_);
     held_.reset();
     if (!isInWindow(held.picker))
         return;
-    drag(point);
     Motion& m = motion(*held.picker, held.component);
     if (held.travelled < clickTravel) {
         // A click: the row under the finger, read through the wheel's curve, comes to the band.
@@ -121,8 +120,13 @@ void Wheels::release(ui::Point point)
         double rows = std::asin(offset) * radius / rowHeight;
         m.velocity = 0;
         m.target = std::clamp(std::lround(held.startPosition + rows), 0L, lastRow(*held.picker, held.component));
-    } else if (now() - held.lastTime > 0.1) {
-        m.velocity = 0; // held still before letting go
+    } else {
+        // The speed of the finger's last movement, by the events' own times; a finger held
+        // still before letting go throws nothing.
+        const Sample& first = held.recent.front();
+        const Sample& last = held.recent.back();
+        double span = last.time - first.time;
+        m.velocity = span > 0 ? std::clamp((first.y - last.y) / rowHeight / span, -topSpeed, topSpeed) : 0;
     }
     keepTicking();
 }
@@ -160,13 +164,59 @@ void Wheels::turnFocused(ui::PickerView& picker, int by)
     if (rows == 0)
         return;
     long row = std::clamp(picker.selectedRowInComponent(component) + by, 0L, rows - 1);
-    Motion& m = motion(picker, component);
-    m.velocity = 0;
-    m.target = row;
-    // A key turns at once, so that Enter right after it reads the new row; the drawing follows.
+    // A key turns at once, so that Enter right after it reads the new row; the drawing follows
+    // from where the wheel stood. The turn ends any motion of the wheel.
+    double from = position(picker, component);
     if (row != picker.selectedRowInComponent(component))
         picker.userSelectRow(row, component);
+    Motion& m = motion(picker, component);
+    m.position = from;
+    m.velocity = 0;
+    m.target = picker.selectedRowInComponent(component);
     keepTicking();
+}
+
+void Wheels::stop(ui::PickerView& picker, long component)
+{
+    std::erase_if(motions_, [&](const Motion& m) { return m.picker == &picker && m.component == component; });
+    if (held_ && held_->picker == &picker && held_->component == component)
+        held_.reset();
+    picker.setNeedsDisplay();
+}
+
+void Wheels::coast(Motion& m, double dt, double last)
+{
+    m.position += m.velocity * dt;
+    m.velocity *= std::exp(-friction * dt);
+    if (m.position < 0 || m.position > last || std::abs(m.velocity) < slowEnough)
+        m.target = std::lround(std::clamp(m.position, 0.0, last));
+}
+
+long Wheels::restingRow(const Motion& m) const
+{
+    double last = static_cast<double>(lastRow(*m.picker, m.component));
+    if (held_ && held_->picker == m.picker && held_->component == m.component)
+        return std::lround(std::clamp(m.position, 0.0, last)); // where the finger holds it
+    Motion coasting = m;
+    while (!coasting.target) // as the ticks would run it; its speed is bounded, so this ends
+        coast(coasting, frameInterval, last);
+    return std::clamp(*coasting.target, 0L, static_cast<long>(last));
+}
+
+void Wheels::settle(ui::PickerView& picker)
+{
+    std::vector<long> moving;
+    for (const Motion& m : motions_)
+        if (m.picker == &picker)
+            moving.push_back(m.component);
+    for (long component : moving) {
+        const Motion* m = find(picker, component);
+        if (!m)
+            continue; // an earlier wheel's report re-selected this one, which stopped it
+        long row = restingRow(*m);
+        stop(picker, component);
+        settleOn(picker, component, row);
+    }
 }
 
 void Wheels::settleOn(ui::PickerView& picker, long component, long row)
@@ -197,12 +247,8 @@ void Wheels::tick()
         if (held_ && held_->picker == m.picker && held_->component == m.component)
             continue;
         double last = static_cast<double>(lastRow(*m.picker, m.component));
-        if (!m.target) {
-            m.position += m.velocity * dt;
-            m.velocity *= std::exp(-friction * dt);
-            if (m.position < 0 || m.position > last || std::abs(m.velocity) < slowEnough)
-                m.target = std::lround(std::clamp(m.position, 0.0, last));
-        }
+        if (!m.target)
+            coast(m, dt, last);
         if (m.target) {
             double goal = static_cast<double>(std::clamp(*m.target, 0L, static_cast<long>(last)));
             m.position += (goal - m.position) * (1 - std::exp(-springRate * dt));
@@ -214,6 +260,9 @@ void Wheels::tick()
     for (const auto& entry : settled) {
         ui::PickerView* picker = entry.first;
         const long component = entry.second.first, row = entry.second.second;
+        // An earlier report may have re-selected this wheel, which ended its motion.
+        if (!isInWindow(picker) || !find(*picker, component))
+            continue;
         std::erase_if(motions_, [&](const Motion& m) { return m.picker == picker && m.component == component; });
         settleOn(*picker, component, row); // may reload wheels: after the erase
     }

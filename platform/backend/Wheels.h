@@ -1,9 +1,11 @@
 /// \file The pickers' wheels in motion: dragged and thrown, turned by the mouse wheel, a click
 /// on a row or a key, and settling on a row, which they report through the picker's user-turn
-/// entry as a finger on the platform's picker would.
+/// entry as a finger on the platform's picker would. A wheel that the program selects stops at
+/// once, so only the user's turns are reported, each against the rows the wheel holds now.
 #pragma once
 
 #include "ui/Geometry.h"
+#include "ui/PickerView.h"
 
 #include <memory>
 #include <optional>
@@ -13,13 +15,12 @@ namespace foundation {
 class Timer;
 }
 namespace ui {
-class PickerView;
 class Window;
 } // namespace ui
 
 namespace backend {
 
-class Wheels {
+class Wheels : public ui::WheelMotion {
 public:
     /// The height of one row, in points.
     static constexpr double rowHeight = 34;
@@ -29,7 +30,7 @@ public:
     static ui::Rect wheelRect(const ui::PickerView& picker, long component, long components);
 
     Wheels();
-    ~Wheels();
+    ~Wheels() override;
     Wheels(const Wheels&) = delete;
     Wheels& operator=(const Wheels&) = delete;
 
@@ -41,16 +42,24 @@ public:
     /// The wheel that takes the arrow keys, once a key has chosen one.
     std::optional<long> focusedComponent(const ui::PickerView& picker) const;
 
-    /// A finger or the mouse, at a point in the picker's coordinates, at the clock's present.
-    void press(ui::PickerView& picker, ui::Point point);
-    void drag(ui::Point point);
-    void release(ui::Point point);
+    /// A finger or the mouse, at a point in the picker's coordinates. `time` is when the event
+    /// happened, in seconds on the events' own clock: a thrown wheel takes its speed from these
+    /// times, not from when the events are handled, since several may be handled at once.
+    void press(ui::PickerView& picker, ui::Point point, double time);
+    void drag(ui::Point point, double time);
+    void release(ui::Point point, double time);
     bool isHolding() const { return held_.has_value(); }
     /// Mouse-wheel notches over `point`; positive turns to earlier rows, as scrolling up does.
     void scroll(ui::PickerView& picker, ui::Point point, int notches);
     /// Arrow keys: Left and Right choose the wheel, Up and Down turn it by one row at once.
     void moveFocus(ui::PickerView& picker, int by);
     void turnFocused(ui::PickerView& picker, int by);
+
+    /// The picker selected `component` itself: its motion ends, and a finger on it is let go.
+    void stop(ui::PickerView& picker, long component) override;
+    /// Each moving wheel of `picker`, in the order they were set moving, comes to rest at once
+    /// where it was heading, a finger on it let go.
+    void settle(ui::PickerView& picker) override;
 
 private:
     struct Motion {
@@ -60,16 +69,23 @@ private:
         double velocity = 0;            // rows a second, while coasting
         std::optional<long> target;     // the row it settles on
     };
+    struct Sample {
+        double time, y;
+    };
     struct Held {
         ui::PickerView* picker;
         long component;
-        double startY, startPosition, lastY, lastTime;
-        double travelled = 0; // points, to tell a click from a drag
+        double startY, startPosition;
+        std::vector<Sample> recent; // where the finger was lately, oldest first
+        double travelled = 0;       // points, to tell a click from a drag
     };
 
     Motion& motion(ui::PickerView& picker, long component);
     const Motion* find(const ui::PickerView& picker, long component) const;
     void settleOn(ui::PickerView& picker, long component, long row);
+    // A thrown wheel runs on and slows down; once slow enough, or past an end, it picks its row.
+    static void coast(Motion& m, double dt, double last);
+    long restingRow(const Motion& m) const;
     void tick();
     bool isInWindow(const ui::PickerView* picker) const;
     void keepTicking();
@@ -80,6 +96,8 @@ private:
     std::vector<std::pair<const ui::PickerView*, long>> focus_;
     std::shared_ptr<foundation::Timer> timer_;
     double lastTick_ = 0;
+    // What the pickers hold, weakly, to reach these wheels: it lapses with them.
+    std::shared_ptr<ui::WheelMotion> self_{std::make_shared<char>(), this};
 };
 
 } // namespace backend

@@ -7,7 +7,9 @@ void Control::addAction(ControlEvent event, Action action) { actions_.emplace_ba
 
 void Control::sendActionsForControlEvents(ControlEvent event)
 {
-    // Copy: an action may tear down the screen that holds this control.
+    // An action may tear down the screen that holds this control, and with it the control and
+    // its actions: keep both until the last has been sent.
+    auto keep = weak_from_this().lock();
     auto actions = actions_;
     for (auto& [when, action] : actions)
         if (when == event)
@@ -29,6 +31,7 @@ void Control::endTouch(bool inside)
 
 void Control::tap()
 {
+    auto keep = weak_from_this().lock(); // a touch-down action may take it away before the touch-up
     beginTouch();
     endTouch(true);
 }

@@ -4,6 +4,7 @@
 #include "ui/View.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace ui {
 
 enum class ControlEvent { TouchDown, TouchUpInside };
 
-class Control : public View {
+/// A control held by a shared pointer (as the view tree holds its views) stays alive through each
+/// of its own dispatches, even when an action takes it out of the tree.
+class Control : public View, public std::enable_shared_from_this<Control> {
 public:
     using Action = std::function<void(Control* sender)>;
     using View::View;

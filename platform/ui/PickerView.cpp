@@ -24,6 +24,18 @@ PickerView::Wheel* PickerView::wheel(long component)
     return &wheels_[static_cast<size_t>(component)];
 }
 
+void PickerView::endMotion(long component)
+{
+    if (auto motion = motion_.lock())
+        motion->stop(*this, component);
+}
+
+void PickerView::settleWheels()
+{
+    if (auto motion = motion_.lock())
+        motion->settle(*this);
+}
+
 long PickerView::numberOfComponents()
 {
     loadIfNeeded();
@@ -61,6 +73,7 @@ void PickerView::reloadComponent(long component)
     w->rows = dataSource_ ? std::max(dataSource_->pickerViewNumberOfRowsInComponent(*this, component), 0L) : 0;
     w->selected = keptWithin(std::max(w->selected, 0L), w->rows);
     setNeedsDisplay();
+    endMotion(component);
 }
 
 void PickerView::selectRow(long row, long component, bool)
@@ -69,6 +82,7 @@ void PickerView::selectRow(long row, long component, bool)
     if (!w)
         return;
     setDrawnProperty(w->selected, keptWithin(row, w->rows));
+    endMotion(component);
 }
 
 long PickerView::selectedRowInComponent(long component)

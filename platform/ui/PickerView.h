@@ -3,6 +3,7 @@
 
 #include "ui/View.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ public:
     virtual void pickerViewDidSelectRow(PickerView& pickerView, long row, long component) = 0;
 };
 
+/// What moves a picker's wheels between rows for the user (touches, the mouse wheel, keys).
+class WheelMotion {
+public:
+    virtual ~WheelMotion() = default;
+    /// `component` was selected in another way: its motion ends where it is and reports nothing,
+    /// since it was aimed at a row of what the wheel held before.
+    virtual void stop(PickerView& pickerView, long component) = 0;
+    /// Every moving wheel comes to rest at once on the row it is heading for, which is then
+    /// reported as the user's turn that it is.
+    virtual void settle(PickerView& pickerView) = 0;
+};
+
 class PickerView : public View {
 public:
     using View::View;
@@ -37,6 +50,10 @@ public:
     void setDelegate(PickerViewDelegate* delegate) { delegate_ = delegate; }
     PickerViewDelegate* delegate() const { return delegate_; }
 
+    /// Held weakly: told whenever a wheel is selected other than by its own motion's end, and
+    /// asked to settle the wheels.
+    void setMotion(std::weak_ptr<WheelMotion> motion) { motion_ = std::move(motion); }
+
     long numberOfComponents();
     /// 0 for a component the picker does not have.
     long numberOfRowsInComponent(long component);
@@ -46,16 +63,22 @@ public:
     /// Asks the data source again for the wheels and their rows.
     void reloadAllComponents();
     /// Asks the data source again for the rows of `component`; the selection stays on its row
-    /// when that row is still there, else moves to the last row.
+    /// when that row is still there, else moves to the last row. Ends any motion of the wheel.
     void reloadComponent(long component);
-    /// Selects `row` (kept within the wheel's rows) without telling the delegate. The wheel is
-    /// drawn on its new row at once; `animated` is accepted for the platform's shape.
+    /// Selects `row` (kept within the wheel's rows) without telling the delegate, and ends any
+    /// motion of the wheel. The wheel is drawn on its new row at once; `animated` is accepted for
+    /// the platform's shape.
     void selectRow(long row, long component, bool animated);
     /// The selected row of `component`; -1 when the wheel has no rows or there is no such wheel.
+    /// A wheel still moving keeps its row until it comes to rest.
     long selectedRowInComponent(long component);
+    /// Brings every moving wheel to rest at once on the row it is heading for, as if the user
+    /// had waited for it; for reading what the user saw coming.
+    void settleWheels();
 
     /// The user turns `component` to `row`, as the window's touches or the driver do: the row is
-    /// selected and the delegate told. A wheel without rows cannot be turned.
+    /// selected, any motion of the wheel ended, and the delegate told. A wheel without rows
+    /// cannot be turned.
     void userSelectRow(long row, long component);
 
 private:
@@ -65,9 +88,11 @@ private:
     };
     void loadIfNeeded();
     Wheel* wheel(long component);
+    void endMotion(long component);
 
     PickerViewDataSource* dataSource_ = nullptr;
     PickerViewDelegate* delegate_ = nullptr;
+    std::weak_ptr<WheelMotion> motion_;
     std::vector<Wheel> wheels_;
     bool loaded_ = false;
 };

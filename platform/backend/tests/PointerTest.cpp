@@ -41,9 +41,9 @@ TEST(Pointer, AControlFiresWhenTheFingerLiftsInsideIt)
         Screen screen;
         backend::Wheels wheels;
         backend::Pointer pointer(wheels);
-        pointer.press(screen.window, c.down);
+        pointer.press(screen.window, c.down, 0);
         EXPECT_EQ(screen.field->isHighlighted(), c.down.x == 20);
-        pointer.release(screen.window, c.up);
+        pointer.release(screen.window, c.up, 0);
         EXPECT_FALSE(screen.field->isHighlighted());
         EXPECT_EQ(screen.fired, c.fired);
     }
@@ -54,9 +54,9 @@ TEST(Pointer, AControlTakenAwayWhileHeldIsLeftAlone)
     Screen screen;
     backend::Wheels wheels;
     backend::Pointer pointer(wheels);
-    pointer.press(screen.window, {20, 40});
+    pointer.press(screen.window, {20, 40}, 0);
     screen.field->removeFromSuperview();
     screen.field.reset(); // the control is gone
-    pointer.release(screen.window, {20, 40});
+    pointer.release(screen.window, {20, 40}, 0);
     EXPECT_EQ(screen.fired, 0);
 }

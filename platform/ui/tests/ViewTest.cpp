@@ -73,6 +73,30 @@ TEST(Control, TapSendsTouchDownThenTouchUpInsideAndReleaseOutsideSendsNoTouchUp)
     EXPECT_FALSE(control.isHighlighted());
 }
 
+TEST(Control, AnActionThatTakesItsControlAwayLeavesItAliveToTheEndOfTheDispatch)
+{
+    // The superview is the control's only owner; each action may remove it from there.
+    for (ControlEvent removing : {ControlEvent::TouchDown, ControlEvent::TouchUpInside}) {
+        SCOPED_TRACE(removing == ControlEvent::TouchDown ? "on touch-down" : "on touch-up");
+        View superview;
+        auto control = std::make_shared<Control>(Rect{0, 0, 10, 10});
+        control->setTag(7);
+        superview.addSubview(control);
+        std::vector<int> tags;
+        auto send = [&](Control* sender) { tags.push_back(sender->tag()); };
+        control->addAction(removing, [](Control* sender) { sender->removeFromSuperview(); });
+        control->addAction(ControlEvent::TouchDown, send);
+        control->addAction(ControlEvent::TouchUpInside, send);
+        std::weak_ptr<Control> watch = control;
+        Control* tapped = control.get();
+        control.reset();
+        tapped->tap();
+        EXPECT_EQ(tags, (std::vector<int>{7, 7})) << "the sender still there for the rest of the dispatch";
+        EXPECT_TRUE(superview.subviews().empty());
+        EXPECT_TRUE(watch.expired()) << "and let go after it";
+    }
+}
+
 TEST(View, TheTopmostOfSameNamedViewsIsTheLastAddedDeepest)
 {
     auto root = std::make_shared<View>();

@@ -311,8 +311,8 @@ protected:
     ResistorPickerController& open(float ohms)
     {
         wheels.setWindow(window.get());
-        screen.r1Model->setValue(ohms);
-        screen.r1Model->setToleranceBand(true); // 5 %, whatever was picked before
+        screen.r1Model()->setValue(ohms);
+        screen.r1Model()->setToleranceBand(true); // 5 %, whatever was picked before
         screen.r1Pressed(nullptr);
         advance(0.3);
         auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);

@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -107,6 +108,41 @@ void writeFramePng(const CAEAGLLayer& layer, const std::string& path)
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         throw Driver::Error("cannot write \"" + path + "\": " + cairo_status_to_string(status));
+}
+
+// A picture of the window's pixels at `scale`, in the window surface's format.
+cairo_surface_t* newPicture(ui::Size size, int scale)
+{
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.width) * scale,
+                                      static_cast<int>(size.height) * scale);
+}
+
+// The pixels of `shown` that differ from the whole window drawn afresh into a picture like it.
+// Cairo rasterizes an antialiased edge that a clip cuts a few units differently, so only a
+// difference beyond that counts.
+long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::Window& window, int scale)
+{
+    constexpr int rounding = 12; // of 255 in any channel; the rounding measured is up to 7
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> fresh(newPicture(window.bounds().size(), scale),
+                                                                              cairo_surface_destroy);
+    backend::Damage everything(window.bounds().size(), scale);
+    everything.addEverything();
+    renderer.redraw(fresh.get(), window, scale, everything);
+    long stale = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(shown); ++y) {
+        auto row = [y](cairo_surface_t* s) {
+            return cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        };
+        const unsigned char* a = row(shown);
+        const unsigned char* b = row(fresh.get());
+        for (int x = 0; x < cairo_image_surface_get_width(shown); ++x) {
+            bool differs = false;
+            for (int channel = 0; channel < 3; ++channel) // the fourth byte of a 24-bit pixel is unused
+                differs |= std::abs(a[4 * x + channel] - b[4 * x + channel]) > rounding;
+            stale += differs;
+        }
+    }
+    return stale;
 }
 
 bool isShown(const ui::View& view)
@@ -240,12 +276,24 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         }
     };
     words_["advance"] = [this](const std::string& arguments) {
-        foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")));
+        foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")),
+                                            [this] { present(); });
+    };
+    words_["stale"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        answers_ << stalePixels(shown_.get(), renderer_, window(), ui::Screen::mainScreen().scale()) << '\n';
     };
 }
 
 int Driver::run(ui::Application&)
 {
+    int scale = ui::Screen::mainScreen().scale();
+    ui::Size size = window().bounds().size();
+    shown_ = {newPicture(size, scale), cairo_surface_destroy};
+    damage_.emplace(size, scale);
+    damage_->observe(window());
+    damage_->addEverything();
+    present();
     bool failed = false;
     std::string line;
     for (int number = 1; std::getline(commands_, line); ++number) {
@@ -275,9 +323,16 @@ void Driver::execute(const std::string& line)
     } catch (const Error& error) {
         throw Error(word + ": " + error.what());
     }
-    // What the window's event loop does after every event: lay out, then run what fell due.
+    // What the window's event loop does after every event: lay out, run what fell due, draw.
     window().layoutIfNeeded();
     foundation::RunLoop::main().fireDueTimers();
+    present();
+}
+
+void Driver::present()
+{
+    window().layoutIfNeeded();
+    renderer_.redraw(shown_.get(), window(), ui::Screen::mainScreen().scale(), *damage_);
 }
 
 ui::Window& Driver::window() const

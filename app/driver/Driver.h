@@ -2,7 +2,9 @@
 /// commands, one a line, each query with one line of output.
 #pragma once
 
+#include "backend/Damage.h"
 #include "backend/Keys.h"
+#include "backend/Renderer.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
 #include "ui/Application.h"
@@ -10,8 +12,12 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
 class Label;
@@ -39,6 +45,9 @@ private:
     using Command = std::function<void(const std::string& arguments)>;
 
     void execute(const std::string& line);
+    /// What the window does between events and timers: lays out, then draws what is damaged
+    /// into the picture it keeps.
+    void present();
     ui::Window& window() const;
     MainViewController& mainScreen() const;
     /// The view named `name` in the topmost panel that has one, else on the main screen.
@@ -56,4 +65,9 @@ private:
     backend::KeyMap keys_;
     std::map<std::string, Command> words_;
     backend::Wheels wheels_; // the arrow keys turn the picker's wheels as in the window
+    // The picture as the window would show it: kept between steps and drawn again only where
+    // damaged, by the window's own damage and renderer.
+    backend::Renderer renderer_{&wheels_};
+    std::optional<backend::Damage> damage_;
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> shown_{nullptr, nullptr};
 };

@@ -311,3 +311,28 @@ TEST(Driver, AWheelTheProgramReselectsKeepsTheProgramsRowWhenTheKeysMotionEnds)
                       {"selected 1", "0\n"}, {"advance 1"}, {"selected 1", "0\n"}, {"key Enter"}, {"advance 0.3"},
                       {"text r1_value", "2.0K 5%\n"}});
 }
+
+TEST(Driver, ThePictureKeptAndDrawnAgainWhereDamagedEqualsAWholeRedrawAfterEveryStep)
+{
+    // Each panel opened and closed, watched half way through its slides too; a solve, the spin,
+    // and the way out of the spin.
+    const std::vector<std::string> commands = {
+        "advance 0.1",
+        "tap vInLabel", "advance 0.05", "advance 0.1", "advance 0.15",
+        "key 2", "key 3", "key 5", "key 4", "key Enter", "advance 0.04", "advance 0.1", "advance 0.2",
+        "tap r1_value", "advance 0.12", "advance 0.2", "key Down", "advance 0.05", "advance 0.5",
+        "key Enter", "advance 0.07", "advance 0.3",
+        "tap r2_value", "advance 0.3", "key Enter", // Vout is solved from 2354 V: the spin
+        "advance 0.03", "advance 0.3", "advance 1.3",
+        "tap vInLabel", "advance 0.1", "advance 0.2", "key 1", "key 0", "key Enter", // out of the spin
+        "advance 0.02", "advance 0.1", "advance 0.3", "advance 1",
+        "tap vOutLabel", "advance 0.3", "key 3", "key Enter", "advance 0.1", "advance 0.4", // the selector
+        "tap solve1", "advance 0.1", "advance 0.3", "advance 1",
+    };
+    std::vector<Step> steps = {{"stale", "0\n"}};
+    for (const std::string& command : commands) {
+        steps.push_back({command});
+        steps.push_back({"stale", "0\n"});
+    }
+    expectTranscript(steps);
+}

@@ -190,6 +190,10 @@ void Damage::addEverything() { add({0, 0, size_.width, size_.height}); }
 
 std::vector<PixelRect> Damage::take()
 {
+    // A moving view has moved on since the window last told of it, by up to a refresh interval.
+    for (ui::View* view : ui::View::movingViews())
+        if (window_ && view->window() == window_)
+            viewNeedsDisplay(*view);
     std::vector<PixelRect> taken;
     taken.swap(rects_);
     return taken;

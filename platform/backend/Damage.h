@@ -41,8 +41,9 @@ public:
     void addEverything();
     bool empty() const { return rects_.empty(); }
     /// The damaged pixels as a few rectangles that do not overlap one another; clears the damage.
+    /// Views that are moving count where they stand at the clock's present, so the pixels are
+    /// right when drawn at that same instant.
     std::vector<PixelRect> take();
-
 
 private:
     PixelRect pixelsOf(const ui::Rect& area) const;

@@ -5,6 +5,7 @@
 
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
+#include "foundation/Clock.h"
 #include "gl/EAGL.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
@@ -195,7 +196,8 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
     double top = box.y + (box.height - static_cast<double>(height) / PANGO_SCALE) / 2;
     setColor(cr, style.color);
     cairo_move_to(cr, left, top);
-    pango_cairo_show_layout(cr, layout.get());
+    pango_cairo_layout_path(cr, layout.get());
+    cairo_fill(cr);
 }
 
 } // namespace
@@ -220,6 +222,22 @@ void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
         for (auto& subview : window.subviews())
             drawTree(cr, *subview, shownFrame(*subview).origin(), area);
     cairo_restore(cr);
+}
+
+std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Window& window, int scale, Damage& damage)
+{
+    // Moving views are damaged and drawn where they stand at this one instant.
+    foundation::ClockFreeze frame;
+    std::vector<PixelRect> rects = damage.take();
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    for (const PixelRect& r : rects)
+        draw(cr, window,
+             {static_cast<double>(r.x) / scale, static_cast<double>(r.y) / scale, static_cast<double>(r.width) / scale,
+              static_cast<double>(r.height) / scale});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return rects;
 }
 
 void Renderer::drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area)

@@ -1,11 +1,14 @@
 /// \file The program's look: draws the view tree with Cairo and Pango, into the window or an image.
 #pragma once
 
+#include "backend/Damage.h"
 #include "ui/Geometry.h"
 
 #include <string>
+#include <vector>
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoContext PangoContext;
 
 namespace ui {
@@ -29,6 +32,10 @@ public:
     /// Draws the part `area` (window points) of `window` into `cr`, whose user space is the
     /// window's points: the title strip, then every shown view, back to front.
     void draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area);
+    /// Brings `surface`, a picture of `window` at `scale` pixels a point kept between frames, up
+    /// to date: draws what `damage` holds, all at one instant of the clock. Returns the pixel
+    /// rectangles drawn.
+    std::vector<PixelRect> redraw(cairo_surface_t* surface, const ui::Window& window, int scale, Damage& damage);
 
 private:
     void drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area);

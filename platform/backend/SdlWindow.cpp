@@ -227,20 +227,9 @@ void SdlWindow::present(const ui::Window& window)
         drawnSurface_ = surface;
         damage_->addEverything();
     }
-    std::vector<PixelRect> rects = damage_->take();
     std::vector<SDL_Rect> shown;
-    cairo_t* cr = cairo_create(cairoSurface_);
-    for (const PixelRect& r : rects) {
-        cairo_save(cr);
-        cairo_scale(cr, scale_, scale_);
-        renderer_.draw(cr, window,
-                       {static_cast<double>(r.x) / scale_, static_cast<double>(r.y) / scale_,
-                        static_cast<double>(r.width) / scale_, static_cast<double>(r.height) / scale_});
-        cairo_restore(cr);
+    for (const PixelRect& r : renderer_.redraw(cairoSurface_, window, scale_, *damage_))
         shown.push_back({r.x, r.y, r.width, r.height});
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(cairoSurface_);
     SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
 }
 

@@ -32,4 +32,19 @@ Clock& clock();
 /// Installs `clock` (not owned) for the whole process; nullptr goes back to the system clock.
 void setClock(Clock* clock);
 
+/// While it lives, the process-wide clock stands still at the moment the freeze began, so that
+/// what is drawn as one frame is drawn at one instant.
+class ClockFreeze final : public Clock {
+public:
+    ClockFreeze() : previous_(clock()), now_(previous_.now()) { setClock(this); }
+    ~ClockFreeze() override { setClock(&previous_); }
+    ClockFreeze(const ClockFreeze&) = delete;
+    ClockFreeze& operator=(const ClockFreeze&) = delete;
+    double now() const override { return now_; }
+
+private:
+    Clock& previous_;
+    double now_;
+};
+
 } // namespace foundation

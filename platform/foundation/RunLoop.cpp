@@ -60,12 +60,14 @@ double RunLoop::nextFireDate() const
     return next;
 }
 
-void RunLoop::advance(ManualClock& clock, double seconds)
+void RunLoop::advance(ManualClock& clock, double seconds, const std::function<void()>& afterEachStop)
 {
     double target = clock.now() + seconds;
     for (double next = nextFireDate(); next <= target; next = nextFireDate()) {
         clock.setNow(std::max(clock.now(), next));
         fireDueTimers();
+        if (afterEachStop)
+            afterEachStop();
     }
     clock.setNow(target);
 }

@@ -48,8 +48,9 @@ public:
     double nextFireDate() const;
 
     /// Moves `clock` forward by `seconds`, stopping at each fire date on the way to run what
-    /// falls due there, so that every tick happens at its own time.
-    void advance(ManualClock& clock, double seconds);
+    /// falls due there, so that every tick happens at its own time; `afterEachStop`, when given,
+    /// runs after the timers of each stop, as a window draws between them.
+    void advance(ManualClock& clock, double seconds, const std::function<void()>& afterEachStop = {});
 
     /// The number of valid scheduled timers.
     size_t timerCount() const;

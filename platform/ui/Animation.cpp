@@ -92,10 +92,7 @@ void startRefresh()
     if (s.refresh && s.refresh->isValid())
         return;
     s.refresh = foundation::RunLoop::main().scheduleTimer(refreshInterval, true, [] {
-        std::vector<View*> views;
-        for (auto& [view, moving] : state().moving)
-            views.push_back(view);
-        for (View* view : views)
+        for (View* view : View::movingViews())
             view->setNeedsDisplay();
     });
 }
@@ -178,6 +175,14 @@ void View::forgetAnimations(const View* view)
     // No did-stop call from inside a destructor: an emptied animation still stops at its end time.
     takeFromItsAnimation(view);
     stopRefreshWhenIdle();
+}
+
+std::vector<View*> View::movingViews()
+{
+    std::vector<View*> views;
+    for (auto& [view, moving] : state().moving)
+        views.push_back(view);
+    return views;
 }
 
 void View::beginAnimations(std::string animationID, void* context)

@@ -89,6 +89,8 @@ public:
     /// Called only when a delegate is set.
     static void setAnimationDidStopSelector(AnimationDidStop didStop);
     static void commitAnimations();
+    /// The views that a frame animation moves now.
+    static std::vector<View*> movingViews();
 
 protected:
     /// Stores `value` in `field` and asks for a redraw, unless nothing changes.

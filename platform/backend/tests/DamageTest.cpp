@@ -149,6 +149,56 @@ TEST(Damage, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
     foundation::setClock(nullptr);
 }
 
+TEST(Damage, APanelThatStartsToSlideDamagesThePlaceItLeftAtTheFirstStep)
+{
+    foundation::ManualClock clock;
+    foundation::setClock(&clock);
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 460});
+    main->addSubview(panel);
+    window.addSubview(main);
+    Damage damage({320, 480}, 2);
+    damage.observe(window);
+    damage.take();
+
+    ui::View::beginAnimations();
+    ui::View::setAnimationDuration(0.25);
+    panel->setFrame({0, 460, 320, 460});
+    ui::View::commitAnimations();
+    damage.take(); // drawn where it starts
+    foundation::RunLoop::main().advance(clock, 1.0 / 60);
+    ASSERT_GT(panel->presentationFrame().y, 0) << "it has moved";
+    auto taken = damage.take();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].y, 40) << "from the panel's first place, the top of the main view";
+    foundation::RunLoop::main().removeAllTimers();
+    foundation::setClock(nullptr);
+}
+
+TEST(Damage, AMovingViewIsDamagedWhereItStandsWhenTheDamageIsTaken)
+{
+    foundation::ManualClock clock;
+    foundation::setClock(&clock);
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 480, 320, 100});
+    window.addSubview(panel);
+    Damage damage({320, 480}, 1);
+    damage.observe(window);
+    ui::View::beginAnimations();
+    ui::View::setAnimationDuration(0.25);
+    panel->setFrame({0, 0, 320, 100});
+    ui::View::commitAnimations();
+    damage.take();
+    // Between two display refreshes, as when input wakes the window.
+    clock.setNow(clock.now() + 0.125);
+    auto taken = damage.take();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].y, static_cast<int>(panel->presentationFrame().y));
+    foundation::RunLoop::main().removeAllTimers();
+    foundation::setClock(nullptr);
+}
+
 // A view showing a GL layer, as the drawing view does, presenting through a real context.
 struct LayerView : ui::View, gl::LayerHost {
     std::unique_ptr<GLTestFrame> frame;

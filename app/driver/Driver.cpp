@@ -16,8 +16,8 @@
 #include <cairo.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -281,19 +281,22 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     };
     words_["stale"] = [this](const std::string& arguments) {
         noArguments(arguments);
+        if (!shown_)
+            throw Error("the application has no window");
         answers_ << stalePixels(shown_.get(), renderer_, window(), ui::Screen::mainScreen().scale()) << '\n';
     };
 }
 
-int Driver::run(ui::Application&)
+int Driver::run(ui::Application& application)
 {
-    int scale = ui::Screen::mainScreen().scale();
-    ui::Size size = window().bounds().size();
-    shown_ = {newPicture(size, scale), cairo_surface_destroy};
-    damage_.emplace(size, scale);
-    damage_->observe(window());
-    damage_->addEverything();
-    present();
+    if (ui::Window* window = application.keyWindow()) {
+        int scale = ui::Screen::mainScreen().scale();
+        shown_ = {newPicture(window->bounds().size(), scale), cairo_surface_destroy};
+        damage_.emplace(window->bounds().size(), scale);
+        damage_->observe(*window);
+        damage_->addEverything();
+        present();
+    }
     bool failed = false;
     std::string line;
     for (int number = 1; std::getline(commands_, line); ++number) {
@@ -331,6 +334,8 @@ void Driver::execute(const std::string& line)
 
 void Driver::present()
 {
+    if (!damage_)
+        return; // no window: nothing to draw
     window().layoutIfNeeded();
     renderer_.redraw(shown_.get(), window(), ui::Screen::mainScreen().scale(), *damage_);
 }

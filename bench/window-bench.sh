@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Benchmarks of the real program in a real X window (Xvfb, xdotool, /proc): start-up to the
-# window on screen and to the first complete frame; CPU of an idle window from 1 s to 11 s
-# after Vout was solved; CPU in the spin mode (Vin 2354, Vout solved) over the same span;
-# peak resident memory (VmHWM) and proportional memory (PSS) at the end. Prints the median of
-# RUNS runs (default 5).
+# window on screen and to the first complete frame; CPU of the first screen, untouched, from
+# 1 s to 11 s after its first frame; CPU of an idle window over the same span after Vout was
+# solved (its keys clicked: the program plays on SDL's silent audio device unless
+# SDL_AUDIODRIVER names another); CPU in the spin mode (Vin 2354, Vout solved); peak resident
+# memory (VmHWM) and proportional memory (PSS) at the end. Prints the median of RUNS runs
+# (default 5).
 #
 #   bench/window-bench.sh [BUILD-FOLDER] [RUNS]      (default: build, 5)
 set -euo pipefail
@@ -31,7 +33,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 for run in $(seq "$runs"); do
   log=$work/log.$run
-  ( echo "$EPOCHREALTIME" >"$work/start"; DIVIDER_TIMING=1 exec "$divider" 2>"$log" ) &
+  ( echo "$EPOCHREALTIME" >"$work/start"; SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING=1 exec "$divider" 2>"$log" ) &
   program=$!
   for _ in $(seq 200); do grep -q 'timing: first frame' "$log" 2>/dev/null && break; sleep 0.05; done
   start=$(cat "$work/start")
@@ -39,6 +41,7 @@ for run in $(seq "$runs"); do
   awk -v s="$start" '/timing: first frame/ { printf "%.1f\n", ($NF - s) * 1000 }' "$log" >>"$work/frame"
 
   window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1)
+  cpu_over_ten_seconds >>"$work/first"; echo >>"$work/first"
   click() { xdotool mousemove --window "$window" $(centre "$1") click 1; sleep 0.6; }
   keys() { xdotool key --delay 50 "$@"; sleep 0.6; }
   click vInLabel; keys 1 0 Return
@@ -57,7 +60,8 @@ done
 printf 'median of %d runs (%s)\n' "$runs" "$(uname -m), $(nproc) cores"
 printf '  start to window on screen     %8s ms\n' "$(median <"$work/window")"
 printf '  start to first complete frame %8s ms\n' "$(median <"$work/frame")"
-printf '  idle window, 1-11 s after Vout solved  %s %% of a core\n' "$(median <"$work/idle")"
+printf '  first screen, 1-11 s after its frame   %s %% of a core\n' "$(median <"$work/first")"
+printf '  idle window, 1-11 s after Vout solved  %s %% of a core (keys clicked)\n' "$(median <"$work/idle")"
 printf '  spin mode, 1-11 s after it began       %s %% of a core\n' "$(median <"$work/spin")"
 printf '  peak resident (VmHWM)         %8s MB\n' "$(median <"$work/hwm")"
 printf '  proportional (PSS)            %8s MB\n' "$(median <"$work/pss")"

@@ -23,6 +23,8 @@ struct MixerLibrary {
     Mix_Chunk* (*loadWAV_RW)(SDL_RWops* source, int freeSource) = nullptr;
     int (*playChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
     void (*freeChunk)(Mix_Chunk* chunk) = nullptr;
+    void (*channelFinished)(void (*finished)(int channel)) = nullptr;
+    int (*playing)(int channel) = nullptr;
 };
 
 template <class Function>
@@ -39,13 +41,15 @@ bool loadMixerLibrary(MixerLibrary& mix)
     return library && resolve(library, "Mix_OpenAudio", mix.openAudio) &&
            resolve(library, "Mix_LoadWAV_RW", mix.loadWAV_RW) &&
            resolve(library, "Mix_PlayChannelTimed", mix.playChannelTimed) &&
-           resolve(library, "Mix_FreeChunk", mix.freeChunk);
+           resolve(library, "Mix_FreeChunk", mix.freeChunk) &&
+           resolve(library, "Mix_ChannelFinished", mix.channelFinished) && resolve(library, "Mix_Playing", mix.playing);
 }
 
 struct Mixer {
     MixerLibrary mix;
     bool tried = false;
     bool open = false;
+    SDL_AudioDeviceID device = 0; // the mixer's; paused while no sound plays
     std::map<SystemSoundID, Mix_Chunk*> sounds;
     SystemSoundID next = 1;
     std::set<std::string> unreadable; // files already reported
@@ -71,6 +75,24 @@ void silenceAlsaMessages()
         setHandler(quietAlsa);
 }
 
+// The device the mixer opened, the only one the process has: SDL numbers devices from 1.
+SDL_AudioDeviceID openedDevice()
+{
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
+}
+
+// On the audio thread, with the device locked, when a sound has played out: a device that mixes
+// silence keeps its thread busy, so it rests until the next sound.
+void restWhenSilent(int)
+{
+    Mixer& m = mixer();
+    if (m.mix.playing(-1) == 0)
+        SDL_PauseAudioDevice(m.device, 1);
+}
+
 bool openDevice()
 {
     Mixer& m = mixer();
@@ -92,6 +114,9 @@ bool openDevice()
         return false;
     }
     m.open = true;
+    m.device = openedDevice();
+    m.mix.channelFinished(restWhenSilent);
+    SDL_PauseAudioDevice(m.device, 1);
     return true;
 }
 
@@ -119,8 +144,9 @@ void AudioServicesPlaySystemSound(SystemSoundID sound)
     Mixer& m = mixer();
     auto it = m.sounds.find(sound);
     // No free channel means the click is dropped, as a busy sound system would.
-    if (it != m.sounds.end())
-        m.mix.playChannelTimed(-1, it->second, 0, -1);
+    // Started before the device is woken: woken first, it could be put to rest again at once.
+    if (it != m.sounds.end() && m.mix.playChannelTimed(-1, it->second, 0, -1) >= 0)
+        SDL_PauseAudioDevice(m.device, 0);
 }
 
 void AudioServicesDisposeSystemSoundID(SystemSoundID sound)

@@ -3,7 +3,11 @@
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +72,23 @@ private:
     std::vector<std::string> failures_;
 };
 
+// The state of the one audio device the mixer opened.
+SDL_AudioStatus deviceStatus()
+{
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+        if (SDL_AudioStatus status = SDL_GetAudioDeviceStatus(id); status != SDL_AUDIO_STOPPED)
+            return status;
+    return SDL_AUDIO_STOPPED;
+}
+
+// Waits up to two seconds for the device to rest.
+bool restsSoon()
+{
+    for (int i = 0; i < 200 && deviceStatus() != SDL_AUDIO_PAUSED; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return deviceStatus() == SDL_AUDIO_PAUSED;
+}
+
 std::string packagedClick() { return foundation::Bundle::mainBundle().pathForResource("button_down", "aiff").value_or(""); }
 
 void withoutAnAudioDevice()
@@ -91,6 +112,12 @@ void onASilentDevice()
     SystemSoundID click = 0;
     s.check(AudioServicesCreateSystemSoundID(packagedClick(), &click) == SoundStatus::Ok, "the packaged click loads");
     s.check(click != 0, "and has an identifier");
+    s.check(deviceStatus() == SDL_AUDIO_PAUSED, "the device rests while nothing plays");
+    for (int round = 0; round < 2; ++round) {
+        AudioServicesPlaySystemSound(click);
+        s.check(deviceStatus() == SDL_AUDIO_PLAYING, "a click wakes it");
+        s.check(restsSoon(), "and it rests again when the click has played out");
+    }
     for (int press = 0; press < 50; ++press) // more presses than the mixer has channels
         AudioServicesPlaySystemSound(click);
     AudioServicesDisposeSystemSoundID(click);

@@ -184,10 +184,7 @@ int SdlWindow::run(ui::Application& application)
         // Sleep until the next timer is due or input arrives, whichever comes first.
         double wait = loop.nextFireDate() - foundation::clock().now();
         SDL_Event event;
-        bool got = std::isinf(wait) ? SDL_WaitEvent(&event)
-                   : wait <= 0      ? SDL_PollEvent(&event)
-                                    : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::min(wait, 3600.0) * 1000)));
-        for (; got && !quit_; got = SDL_PollEvent(&event))
+        for (bool got = waitForInput(wait, event); got && !quit_; got = SDL_PollEvent(&event))
             handle(event, *window);
         loop.fireDueTimers();
     }
@@ -231,6 +228,20 @@ void SdlWindow::present(const ui::Window& window)
     for (const PixelRect& r : renderer_.redraw(cairoSurface_, window, scale_, *damage_))
         shown.push_back({r.x, r.y, r.width, r.height});
     SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+bool SdlWindow::waitForInput(double seconds, SDL_Event& event)
+{
+    int milliseconds = std::isinf(seconds) ? -1 : static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
+    if (!xConnection_.usable())
+        return milliseconds < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, milliseconds);
+    auto takeQueued = [&event] { return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; };
+    if (takeQueued())
+        return true;
+    if (!xConnection_.waitForInput(milliseconds))
+        return false;
+    SDL_PumpEvents();
+    return takeQueued();
 }
 
 ui::Point SdlWindow::pointOf(int x, int y) const

@@ -7,6 +7,7 @@
 #include "backend/Pointer.h"
 #include "backend/Renderer.h"
 #include "backend/Wheels.h"
+#include "backend/XConnection.h"
 #include "ui/Application.h"
 
 #include <memory>
@@ -36,10 +37,14 @@ private:
     SdlWindow(SDL_Window* window, int scale, KeyMap keys);
     /// Draws what is damaged into the window surface and presents those rectangles.
     void present(const ui::Window& window);
+    /// Sleeps until input comes or `seconds` have passed (infinity: until input); true with the
+    /// first input in `event`.
+    bool waitForInput(double seconds, SDL_Event& event);
     void handle(const SDL_Event& event, ui::Window& window);
     ui::Point pointOf(int x, int y) const;
 
     SDL_Window* window_;
+    XConnection xConnection_{window_};
     int scale_;
     KeyMap keys_;
     Wheels wheels_;

@@ -1,0 +1,34 @@
+/// \file The X connection of an SDL window. Apart from the window's code: Xlib's macros
+/// (KeyPress, None, …) would clash with the names there.
+#include "backend/XConnection.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+namespace backend {
+
+XConnection::XConnection(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display_ = info.info.x11.display;
+        socket_ = ConnectionNumber(display_);
+    }
+}
+
+bool XConnection::waitForInput(int milliseconds) const
+{
+    // Requests still in Xlib's buffer would never be answered; events it has read already (while
+    // a present waited for the server, say) are no longer on the socket.
+    XFlush(display_);
+    if (XEventsQueued(display_, QueuedAlready) > 0)
+        return true;
+    pollfd connection{socket_, POLLIN, 0};
+    // Interrupted by a signal counts as input, so that SDL's pump turns an interrupt into a quit.
+    return poll(&connection, 1, milliseconds) != 0;
+}
+
+} // namespace backend

@@ -1,0 +1,24 @@
+/// \file The X connection under an SDL window, waited on directly: a timer tick with no input
+/// then costs no round of SDL's event pump, which reads the socket many times over.
+#pragma once
+
+struct SDL_Window;
+struct _XDisplay;
+
+namespace backend {
+
+class XConnection {
+public:
+    /// The connection of `window`; not usable when the window is not on X.
+    explicit XConnection(SDL_Window* window);
+    bool usable() const { return display_ != nullptr; }
+    /// Sleeps until input arrives or `milliseconds` pass (-1: no limit); false when the time ran
+    /// out with no input. True at once when Xlib holds events it has read already.
+    bool waitForInput(int milliseconds) const;
+
+private:
+    _XDisplay* display_ = nullptr;
+    int socket_ = -1;
+};
+
+} // namespace backend

@@ -196,8 +196,7 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
     double top = box.y + (box.height - static_cast<double>(height) / PANGO_SCALE) / 2;
     setColor(cr, style.color);
     cairo_move_to(cr, left, top);
-    pango_cairo_layout_path(cr, layout.get());
-    cairo_fill(cr);
+    pango_cairo_show_layout(cr, layout.get());
 }
 
 } // namespace

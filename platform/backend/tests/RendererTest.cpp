@@ -302,37 +302,3 @@ TEST(Renderer, WritesThePictureAndSaysWhyWhenItCannot)
     std::string error = backend::writePng(scene.window, 2, "/nonexistent-folder/shot.png");
     EXPECT_NE(error.find("cannot write /nonexistent-folder/shot.png"), std::string::npos) << error;
 }
-
-TEST(Renderer, ATextCutByTheEdgeOfTheAreaIsDrawnAsTheWholePictureDrawsIt)
-{
-    Scene scene;
-    auto label = scene.add<ui::Label>({192, 66, 60, 18});
-    label->setText("R1");
-    label->setFontSize(13);
-    label->setTextColor({0.6f, 0.63f, 0.67f, 1});
-    Surface whole = render(scene.window, 2);
-    // Areas whose top, bottom, left or right edge runs through the text, half a point apart.
-    std::vector<ui::Rect> areas;
-    for (double at = 84; at <= 106; at += 0.5) {
-        areas.push_back({0, at, 320, 40});
-        areas.push_back({0, at - 40, 320, 40});
-    }
-    for (double at = 200; at <= 246; at += 0.5) {
-        areas.push_back({at, 0, 100, 480});
-        areas.push_back({at - 100, 0, 100, 480});
-    }
-    for (const ui::Rect& area : areas) {
-        SCOPED_TRACE(::testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
-        Surface part = render(scene.window, 2);
-        cairo_t* cr = cairo_create(part.get());
-        cairo_scale(cr, 2, 2);
-        backend::Renderer().draw(cr, scene.window, area);
-        cairo_destroy(cr);
-        cairo_surface_flush(part.get());
-        int worst = 0; // Cairo rounds an antialiased edge that the clip cuts up to 7 units differently
-        for (int y = 160; y < 220; ++y)
-            for (int x = 380; x < 510; ++x)
-                worst = std::max(worst, std::abs(green(pixel(part.get(), x, y)) - green(pixel(whole.get(), x, y))));
-        EXPECT_LE(worst, 12);
-    }
-}

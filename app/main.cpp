@@ -1,4 +1,5 @@
 /// \file divider: the application in a window on the desktop.
+#include "app/CommandLine.h"
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "backend/SdlWindow.h"
@@ -8,6 +9,20 @@
 
 int main(int argc, char** argv)
 {
+    CommandLine commandLine = parseCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "divider: %s\nTry 'divider --help' for more information.\n", commandLine.problem.c_str());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
     // Mesa's llvmpipe spreads our small frames over threads at a high cost; on the calling thread
     // they are cheaper. Set before EGL starts, and only when the user has not chosen.
     setenv("LP_NUM_THREADS", "0", 0);

@@ -10,20 +10,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Installed layout: <prefix>/bin/divider and <prefix>/share/divider/resources.
 std::string locateResources()
 {
+    std::vector<std::string> folders = Bundle::resourceFolders();
     std::error_code error;
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        fs::path installed = executable.parent_path().parent_path() / "share" / "divider" / "resources";
-        if (fs::is_directory(installed, error))
-            return installed.string();
+    for (const std::string& folder : folders) {
+        if (fs::is_directory(folder, error))
+            return folder;
     }
-    return DIVIDER_BUILD_RESOURCES;
+    return folders.back();
 }
 
 } // namespace
+
+std::vector<std::string> Bundle::resourceFolders()
+{
+    std::vector<std::string> folders;
+    // Installed layout: <prefix>/bin/divider and <prefix>/share/divider/resources.
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        folders.push_back((executable.parent_path().parent_path() / "share" / "divider" / "resources").string());
+    folders.push_back(DIVIDER_BUILD_RESOURCES);
+    return folders;
+}
 
 Bundle::Bundle() : root_(locateResources()) {}
 

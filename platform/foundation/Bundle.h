@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace foundation {
 
@@ -10,6 +11,10 @@ class Bundle {
 public:
     /// The bundle of the running program.
     static Bundle& mainBundle();
+
+    /// The folders where the resources are looked for, in order; the first that exists is used,
+    /// else the last: the installed one beside the program, then the source tree's.
+    static std::vector<std::string> resourceFolders();
 
     /// The path of resource `name` of type `type` ("plist", "aiff"), looked up in the resources
     /// folder and its immediate subfolders; nothing when there is no such file.

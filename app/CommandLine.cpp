@@ -18,6 +18,10 @@ CommandLine parseCommandLine(int argc, char** argv)
             commandLine.action = CommandLine::Action::Version;
             return commandLine;
         }
+        if (argument == "--verbose") {
+            commandLine.verbose = true;
+            continue;
+        }
         commandLine.action = CommandLine::Action::Fail;
         commandLine.problem = argument.starts_with("-") ? "unknown option '" + std::string(argument) + "'"
                                                         : "unexpected argument '" + std::string(argument) + "'";
@@ -34,6 +38,8 @@ A voltage-divider calculator: give three of Vin, Vout, R1 and R2, and it compute
 Options:
   -h, --help     show this help and exit
       --version  show the version and exit
+      --verbose  write the log lines to standard error as well; they go to the system
+                 log, and to standard error only when that cannot be reached
 
 Keys:
   anywhere   Ctrl+Q quits

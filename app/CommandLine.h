@@ -7,6 +7,7 @@
 struct CommandLine {
     enum class Action { Run, Help, Version, Fail };
     Action action = Action::Run;
+    bool verbose = false; // the log lines go to standard error as well as to the system log
     std::string problem; // for Fail: what was wrong, naming the argument
 };
 

@@ -3,6 +3,7 @@
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "backend/SdlWindow.h"
+#include "foundation/Log.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Run:
         break;
     }
+    foundation::useSystemLog(commandLine.verbose);
     // Mesa's llvmpipe spreads our small frames over threads at a high cost; on the calling thread
     // they are cheaper. Set before EGL starts, and only when the user has not chosen.
     setenv("LP_NUM_THREADS", "0", 0);
@@ -30,7 +32,7 @@ int main(int argc, char** argv)
     // The window comes first: SDL's X11 set-up must happen before EGL's.
     std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(dividerKeys(), problem);
     if (!window) {
-        std::fprintf(stderr, "divider: %s\n", problem.c_str());
+        foundation::alert("%s", problem.c_str());
         return 1;
     }
     registerApplicationClasses();

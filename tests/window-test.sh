@@ -16,7 +16,7 @@ command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (scripts
 source "$(dirname "$0")/../scripts/lib/xwindow.sh"
 start_xvfb
 
-DIVIDER_DUMP=$work "$divider" 2>"$work/divider.log" &
+DIVIDER_DUMP=$work "$divider" --verbose 2>"$work/divider.log" &
 program=$!
 window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || {
   echo "FAIL: no window appeared"; cat "$work/divider.log"; exit 1; }

@@ -3,10 +3,16 @@
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "backend/SdlWindow.h"
+#include "foundation/Bundle.h"
 #include "foundation/Log.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+// Large enough for a task switcher; the desktop scales it down for a title bar.
+constexpr int windowIconSize = 128;
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,6 +41,10 @@ int main(int argc, char** argv)
         foundation::alert("%s", problem.c_str());
         return 1;
     }
+    if (auto icon = foundation::Bundle::iconPath(windowIconSize))
+        window->setIcon(*icon);
+    else
+        foundation::log("no window icon: no divider.png of %d pixels installed or built", windowIconSize);
     registerApplicationClasses();
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The installed tree is complete, the desktop finds its entry and icon, and the installed
-# program reads its own resources, also after the whole tree has been moved elsewhere.
+# The installed tree is complete, the desktop finds its entry and icons, the driver comes only
+# on request, and the installed program reads its own resources, also after the whole tree has
+# been moved elsewhere.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/first" >/dev/null
+[ ! -e "$work/first/bin/divider-driver" ] || { echo "FAIL: a plain install installed the driver"; exit 1; }
+cmake --install "$build" --prefix "$work/first" --component driver >/dev/null
 mv "$work/first" "$work/moved"
 prefix=$work/moved
 resources=$prefix/share/divider/resources

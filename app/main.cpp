@@ -1,13 +1,36 @@
 /// \file divider: the application in a window on the desktop.
+#include "app/CommandLine.h"
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "backend/SdlWindow.h"
+#include "foundation/Bundle.h"
+#include "foundation/Log.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// Large enough for a task switcher; the desktop scales it down for a title bar.
+constexpr int windowIconSize = 128;
+} // namespace
+
 int main(int argc, char** argv)
 {
+    CommandLine commandLine = parseCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "divider: %s\nTry 'divider --help' for more information.\n", commandLine.problem.c_str());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    foundation::useSystemLog(commandLine.verbose);
     // Mesa's llvmpipe spreads our small frames over threads at a high cost; on the calling thread
     // they are cheaper. Set before EGL starts, and only when the user has not chosen.
     setenv("LP_NUM_THREADS", "0", 0);
@@ -15,9 +38,13 @@ int main(int argc, char** argv)
     // The window comes first: SDL's X11 set-up must happen before EGL's.
     std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(dividerKeys(), problem);
     if (!window) {
-        std::fprintf(stderr, "divider: %s\n", problem.c_str());
+        foundation::alert("%s", problem.c_str());
         return 1;
     }
+    if (auto icon = foundation::Bundle::iconPath(windowIconSize))
+        window->setIcon(*icon);
+    else
+        foundation::log("no window icon: no divider.png of %d pixels installed or built", windowIconSize);
     registerApplicationClasses();
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);
 }

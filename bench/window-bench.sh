@@ -33,7 +33,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 for run in $(seq "$runs"); do
   log=$work/log.$run
-  ( echo "$EPOCHREALTIME" >"$work/start"; SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING=1 exec "$divider" 2>"$log" ) &
+  ( echo "$EPOCHREALTIME" >"$work/start"; SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING=1 exec "$divider" --verbose 2>"$log" ) &
   program=$!
   for _ in $(seq 200); do grep -q 'timing: first frame' "$log" 2>/dev/null && break; sleep 0.05; done
   start=$(cat "$work/start")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program in a real X window (Xvfb), driven by real X input (xdotool): click Vin,
-# type 10 and Enter, pick R1 and R2, read the result, keep a screenshot. Needs no GPU and no
+# The real program in a real X window (Xvfb), driven by real X input (xdotool): check the
+# window's icon, click Vin, type 10 and Enter, pick R1 and R2, read the result, keep a screenshot. Needs no GPU and no
 # sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
@@ -11,15 +11,30 @@ if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
   exit 77
 fi
-command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (scripts/install-deps installs it)"; exit 1; }
+for tool in xdotool xprop; do
+  command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
+done
 
 source "$(dirname "$0")/../scripts/lib/xwindow.sh"
 start_xvfb
 
-DIVIDER_DUMP=$work "$divider" 2>"$work/divider.log" &
+DIVIDER_DUMP=$work "$divider" --verbose 2>"$work/divider.log" &
 program=$!
 window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || {
   echo "FAIL: no window appeared"; cat "$work/divider.log"; exit 1; }
+
+# The window shows the program's icon, 128 pixels square, in straight (not premultiplied)
+# colour: a pixel on the antialiased edge of its rounded corner, at part alpha, keeps the
+# colour of the edge's stroke, #3a404a (58 64 74).
+icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
+  awk -F '[=,] *' 'NF > 3 { p = $(4 + 20 * $2 + 3); print $2, $3, int(p / 16777216), int(p / 65536) % 256, int(p / 256) % 256, p % 256 }')
+read -r width height alpha red green blue <<<"${icon:-0 0 0 0 0 0}"
+near() { [ $(($1 - $2)) -le 3 ] && [ $(($2 - $1)) -le 3 ]; }
+if [ "$width $height" != "128 128" ] || [ "$alpha" -eq 0 ] || [ "$alpha" -eq 255 ] ||
+   ! near "$red" 58 || ! near "$green" 64 || ! near "$blue" 74; then
+  echo "FAIL: the window's icon is not the program's (width height, then alpha red green blue at 3,20: ${icon:-none})"
+  exit 1
+fi
 
 settle() { sleep 0.6; } # a slide takes 0.25 s
 click() { xdotool mousemove --window "$window" $(centre "$1") click 1; settle; }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -155,6 +156,49 @@ SdlWindow::~SdlWindow()
         cairo_surface_destroy(cairoSurface_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+void SdlWindow::setIcon(const std::string& path)
+{
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        foundation::log("no window icon: %s: %s", path.c_str(), cairo_status_to_string(cairo_surface_status(image)));
+        cairo_surface_destroy(image);
+        return;
+    }
+    // Both keep a pixel as one native 32-bit word, alpha (or nothing) in the top byte, then red,
+    // green and blue; but Cairo keeps colour multiplied by alpha, and SDL expects it straight.
+    cairo_format_t format = cairo_image_surface_get_format(image);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) {
+        foundation::log("no window icon: %s is not an 8-bit RGB or RGBA image", path.c_str());
+        cairo_surface_destroy(image);
+        return;
+    }
+    int width = cairo_image_surface_get_width(image);
+    int height = cairo_image_surface_get_height(image);
+    int stride = cairo_image_surface_get_stride(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; format == CAIRO_FORMAT_ARGB32 && y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            uint32_t alpha = row[x] >> 24;
+            if (alpha == 0 || alpha == 255)
+                continue;
+            auto straight = [&](int shift) {
+                return std::min(255u, (((row[x] >> shift) & 0xffu) * 255 + alpha / 2) / alpha) << shift;
+            };
+            row[x] = (alpha << 24) | straight(16) | straight(8) | straight(0);
+        }
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        data, width, height, 32, stride, format == CAIRO_FORMAT_ARGB32 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
+    if (icon) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        foundation::log("no window icon: %s", SDL_GetError());
+    }
+    cairo_surface_destroy(image);
 }
 
 int SdlWindow::run(ui::Application& application)

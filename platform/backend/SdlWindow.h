@@ -32,6 +32,10 @@ public:
     /// could not be drawn into (the log says why).
     int run(ui::Application& application) override;
 
+    /// Shows the PNG file `path` as the window's icon; one that cannot be read leaves the
+    /// desktop's default icon (the log says why).
+    void setIcon(const std::string& path);
+
 
 private:
     SdlWindow(SDL_Window* window, int scale, KeyMap keys);

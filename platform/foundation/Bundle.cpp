@@ -10,20 +10,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Installed layout: <prefix>/bin/divider and <prefix>/share/divider/resources.
-std::string locateResources()
+// Installed layout: <prefix>/bin/divider beside <prefix>/share.
+std::optional<fs::path> installedShareFolder()
 {
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        fs::path installed = executable.parent_path().parent_path() / "share" / "divider" / "resources";
-        if (fs::is_directory(installed, error))
-            return installed.string();
+    if (error)
+        return std::nullopt;
+    return executable.parent_path().parent_path() / "share";
+}
+
+std::string locateResources()
+{
+    std::vector<std::string> folders = Bundle::resourceFolders();
+    std::error_code error;
+    for (const std::string& folder : folders) {
+        if (fs::is_directory(folder, error))
+            return folder;
     }
-    return DIVIDER_BUILD_RESOURCES;
+    return folders.back();
 }
 
 } // namespace
+
+std::vector<std::string> Bundle::resourceFolders()
+{
+    std::vector<std::string> folders;
+    if (auto share = installedShareFolder())
+        folders.push_back((*share / "divider" / "resources").string());
+    folders.push_back(DIVIDER_BUILD_RESOURCES);
+    return folders;
+}
+
+std::optional<std::string> Bundle::iconPath(int size)
+{
+    std::string square = std::to_string(size) + "x" + std::to_string(size);
+    std::vector<fs::path> candidates;
+    if (auto share = installedShareFolder())
+        candidates.push_back(*share / "icons" / "hicolor" / square / "apps" / "divider.png");
+    candidates.push_back(fs::path(DIVIDER_BUILD_ICONS) / square / "apps" / "divider.png");
+    std::error_code error;
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_regular_file(candidate, error))
+            return candidate.string();
+    }
+    return std::nullopt;
+}
 
 Bundle::Bundle() : root_(locateResources()) {}
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace foundation {
 
@@ -10,6 +11,15 @@ class Bundle {
 public:
     /// The bundle of the running program.
     static Bundle& mainBundle();
+
+    /// The folders where the resources are looked for, in order; the first that exists is used,
+    /// else the last: the installed one beside the program, then the source tree's.
+    static std::vector<std::string> resourceFolders();
+
+    /// The program's icon, a PNG of `size` × `size` pixels: the installed one where desktops
+    /// look for it beside the program (share/icons/hicolor/NxN/apps), else the one the build
+    /// made; nothing when neither is there.
+    static std::optional<std::string> iconPath(int size);
 
     /// The path of resource `name` of type `type` ("plist", "aiff"), looked up in the resources
     /// folder and its immediate subfolders; nothing when there is no such file.

@@ -29,7 +29,7 @@ int UIApplicationMain(int, char**, const char*, const std::string& delegateClass
 {
     auto make = delegateClasses().find(delegateClassName);
     if (make == delegateClasses().end()) {
-        foundation::log("no application delegate class named \"%s\"", delegateClassName.c_str());
+        foundation::alert("no application delegate class named \"%s\"", delegateClassName.c_str());
         return 1;
     }
     Application& application = Application::shared();
@@ -39,7 +39,7 @@ int UIApplicationMain(int, char**, const char*, const std::string& delegateClass
         application.delegate_->didFinishLaunchingWithOptions(application, LaunchOptions{});
         status = loop.run(application);
     } catch (const LayoutError& error) {
-        foundation::log("%s", error.what());
+        foundation::alert("%s", error.what());
         status = 1;
     }
     application.keyWindow_ = nullptr;

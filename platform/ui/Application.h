@@ -47,7 +47,8 @@ private:
 
 /// Creates the delegate from its class name, tells it that launching has finished, runs
 /// `loop`, and destroys the delegate when the loop ends. Returns the loop's exit status, or 1
-/// when the delegate class is unknown or a layout cannot be loaded (the message goes to the log).
+/// when the delegate class is unknown or a layout cannot be loaded (the message goes to the log
+/// and to standard error).
 /// `principalClassName` is accepted for the platform's shape; there is only one application class.
 int UIApplicationMain(int argc, char** argv, const char* principalClassName, const std::string& delegateClassName,
                       EventLoop& loop);

@@ -1,0 +1,59 @@
+/// \file The program's command line.
+#include "app/CommandLine.h"
+
+#include "foundation/Bundle.h"
+
+#include <string_view>
+
+CommandLine parseCommandLine(int argc, char** argv)
+{
+    CommandLine commandLine;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            commandLine.action = CommandLine::Action::Help;
+            return commandLine;
+        }
+        if (argument == "--version") {
+            commandLine.action = CommandLine::Action::Version;
+            return commandLine;
+        }
+        if (argument == "--verbose") {
+            commandLine.verbose = true;
+            continue;
+        }
+        commandLine.action = CommandLine::Action::Fail;
+        commandLine.problem = argument.starts_with("-") ? "unknown option '" + std::string(argument) + "'"
+                                                        : "unexpected argument '" + std::string(argument) + "'";
+        return commandLine;
+    }
+    return commandLine;
+}
+
+std::string helpText()
+{
+    std::string text = R"(Usage: divider [OPTION]
+A voltage-divider calculator: give three of Vin, Vout, R1 and R2, and it computes the fourth.
+
+Options:
+  -h, --help     show this help and exit
+      --version  show the version and exit
+      --verbose  write the log lines to standard error as well; they go to the system
+                 log, and to standard error only when that cannot be reached
+
+Keys:
+  anywhere   Ctrl+Q quits
+  keypad     0-9 the digit, . or , the point, Backspace or Delete clear,
+             Enter Done, Escape Cancel
+  selector   1 2 3 4, or i o t b: compute Vin, Vout, R1, R2
+  picker     Left, Right choose a wheel, Up, Down turn it, Enter Done
+
+Resources (layouts, value tables, sound) are looked for in these folders; the first that
+exists is used:
+)";
+    for (const std::string& folder : foundation::Bundle::resourceFolders())
+        text += "  " + folder + (folder == foundation::Bundle::mainBundle().resourcePath() ? "  (in use)\n" : "\n");
+    return text;
+}
+
+std::string versionText() { return "divider " DIVIDER_VERSION "\n"; }

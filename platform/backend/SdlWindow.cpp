@@ -205,7 +205,7 @@ int SdlWindow::run(ui::Application& application)
 {
     ui::Window* window = application.keyWindow();
     if (!window) {
-        foundation::log("the application made no window to show");
+        foundation::alert("the application made no window to show");
         return 1;
     }
     SDL_SetWindowTitle(window_, window->title().c_str());
@@ -247,7 +247,7 @@ void SdlWindow::present(const ui::Window& window)
 {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
-        foundation::log("cannot draw into the window: %s", SDL_GetError());
+        foundation::alert("cannot draw into the window: %s", SDL_GetError());
         failed_ = true;
         return;
     }
@@ -257,7 +257,7 @@ void SdlWindow::present(const ui::Window& window)
             cairo_surface_destroy(cairoSurface_);
         Uint32 format = surface->format->format;
         if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
-            foundation::log("cannot draw into a window surface of format %s", SDL_GetPixelFormatName(format));
+            foundation::alert("cannot draw into a window surface of format %s", SDL_GetPixelFormatName(format));
             failed_ = true;
             cairoSurface_ = nullptr;
             return;

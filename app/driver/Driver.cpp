@@ -312,6 +312,7 @@ int Driver::run(ui::Application& application)
         }
         answers_.flush();
     }
+    damage_.reset(); // it observes the window, which the application ends after this
     return failed ? 1 : 0;
 }
 

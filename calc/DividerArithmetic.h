@@ -33,6 +33,8 @@ struct BoundedVoltage {
     float value, hi, lo;
 };
 
+/// Vout = R2 / (R1 + R2) × Vin, without its bounds.
+float nominalVout(float vin, float r1, float r2);
 /// Vout = R2 / (R1 + R2) × Vin; highest with R1 low and R2 high.
 BoundedVoltage voutGiven(float vin, float r1, float r2, float t1, float t2);
 /// Vin = Vout / (R2 / (R1 + R2)); highest with R1 high and R2 low.
@@ -41,3 +43,6 @@ BoundedVoltage vinGiven(float vout, float r1, float r2, float t1, float t2);
 float r1Given(float vin, float vout, float r2);
 /// R2 = R1 / (Vin / Vout − 1).
 float r2Given(float vin, float vout, float r1);
+
+/// The magnitude of the current through the divider, |Vin / (R1 + R2)|, in amperes.
+float currentMagnitude(float vin, float r1, float r2);

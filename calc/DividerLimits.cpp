@@ -1,7 +1,6 @@
 /// \file Inputs no divider can meet, and the worst-case power of each resistor.
 #include "calc/DividerLimits.h"
 
-#include "calc/StockFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,15 +47,15 @@ std::optional<std::string> voltagesProblem(float vin, float vout)
     return std::nullopt;
 }
 
-std::optional<std::string> impossibleInputSentence(Quantity computed, float vin, float vout, float r1, float r2)
+std::optional<std::string> impossibleInputSentence(SolveFor computed, float vin, float vout, float r1, float r2)
 {
-    if (computed != Quantity::R1)
+    if (computed != SolveForR1)
         if (auto problem = resistorProblem("R1", r1))
             return problem;
-    if (computed != Quantity::R2)
+    if (computed != SolveForR2)
         if (auto problem = resistorProblem("R2", r2))
             return problem;
-    if (computed == Quantity::R1 || computed == Quantity::R2)
+    if (computed == SolveForR1 || computed == SolveForR2)
         return voltagesProblem(vin, vout);
     return std::nullopt;
 }

@@ -6,14 +6,13 @@
 /// inputs stay as they are; the sentence says why they make no sense.
 #pragma once
 
+#include "calc/DividerArithmetic.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace stock {
-
-/// The quantity the main screen computed.
-enum class Quantity { Vin, Vout, R1, R2 };
 
 /// Why no divider joins `vin` and `vout`, or nothing when one can (0 < Vout < Vin, Vin finite):
 /// "Vout must be above 0 V for a divider", "Vout must be below Vin for a divider" or
@@ -24,7 +23,7 @@ std::optional<std::string> voltagesProblem(float vin, float vout);
 /// divider, or nothing when they can. The given resistors must be above 0 Ω and finite
 /// ("R2 must be above 0 Ω for a divider"); for a computed resistor, Vin and Vout must also pass
 /// voltagesProblem(). A computed quantity itself is never blamed: its inputs are.
-std::optional<std::string> impossibleInputSentence(Quantity computed, float vin, float vout, float r1, float r2);
+std::optional<std::string> impossibleInputSentence(SolveFor computed, float vin, float vout, float r1, float r2);
 
 /// The common power ratings of through-hole resistors, smallest first.
 enum class PowerRating { EighthWatt, QuarterWatt, HalfWatt, AboveHalfWatt };

@@ -2,11 +2,11 @@
 #include "calc/StockValues.h"
 
 #include "calc/DividerLimits.h"
-#include "calc/StockFigures.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <queue>
 
@@ -49,9 +49,10 @@ float errorPercent(float vout, float wanted) { return (vout - wanted) / wanted *
 
 std::string errorText(float percent) { return foundation::format("%+.3f%%", static_cast<double>(percent)); }
 
-NearestValues nearestValues(const Series& series, Resistor computed, float vin, float wantedVout, float r1, float r2)
+NearestValues nearestValues(const Series& series, SolveFor computed, float vin, float wantedVout, float r1, float r2)
 {
-    const float value = computed == Resistor::R1 ? r1 : r2;
+    assert(computed == SolveForR1 || computed == SolveForR2);
+    const float value = computed == SolveForR1 ? r1 : r2;
     const auto& ohms = series.ohms();
     NearestValues nearest;
     if (!(value > 0) || std::isinf(value)) {
@@ -68,7 +69,7 @@ NearestValues nearestValues(const Series& series, Resistor computed, float vin, 
 
     auto candidate = [&](size_t index) {
         const StockValue& standard = series.values()[index];
-        float vout = computed == Resistor::R1 ? voutOf(vin, standard.ohms, r2) : voutOf(vin, r1, standard.ohms);
+        float vout = computed == SolveForR1 ? nominalVout(vin, standard.ohms, r2) : nominalVout(vin, r1, standard.ohms);
         return Candidate{standard, vout, errorPercent(vout, wantedVout)};
     };
     size_t above = static_cast<size_t>(std::lower_bound(ohms.begin(), ohms.end(), value) - ohms.begin());
@@ -119,7 +120,7 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
     const auto& ohms = series.ohms();
     const float vin = request.vin, wanted = request.vout;
     auto absErrorOf = [&](int32_t r1, int32_t r2) {
-        return std::fabs(errorPercent(voutOf(vin, ohms[static_cast<size_t>(r1)], ohms[static_cast<size_t>(r2)]), wanted));
+        return std::fabs(errorPercent(nominalVout(vin, ohms[static_cast<size_t>(r1)], ohms[static_cast<size_t>(r2)]), wanted));
     };
 
     std::vector<Run> heads;
@@ -132,7 +133,7 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
                                          [&](float r1) { return r1 + r2Ohms <= request.highestSum; });
         // The first R1 whose Vout is not above the wanted one.
         auto split = std::partition_point(first, last,
-                                          [&](float r1) { return voutOf(vin, r1, r2Ohms) > wanted; });
+                                          [&](float r1) { return nominalVout(vin, r1, r2Ohms) > wanted; });
         const auto r2Index = static_cast<int32_t>(r2);
         const auto firstIndex = static_cast<int32_t>(first - ohms.begin());
         const auto lastIndex = static_cast<int32_t>(last - ohms.begin());
@@ -154,9 +155,9 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
         queue.pop();
         const StockValue& r1 = series.values()[static_cast<size_t>(run.r1)];
         const StockValue& r2 = series.values()[static_cast<size_t>(run.r2)];
-        float vout = voutOf(vin, r1.ohms, r2.ohms);
-        best.pairs.push_back({r1, r2, vout, errorPercent(vout, wanted), voutHi(vin, r1.ohms, t, r2.ohms, t),
-                              voutLo(vin, r1.ohms, t, r2.ohms, t), currentOf(vin, r1.ohms, r2.ohms)});
+        const BoundedVoltage vout = voutGiven(vin, r1.ohms, r2.ohms, t, t);
+        best.pairs.push_back({r1, r2, vout.value, errorPercent(vout.value, wanted), vout.hi, vout.lo,
+                              currentMagnitude(vin, r1.ohms, r2.ohms)});
         int32_t next = run.r1 + run.direction;
         if (next != run.end)
             queue.push({absErrorOf(next, run.r2), run.r2, run.steps + 1, next, run.direction, run.end});

@@ -10,12 +10,13 @@
 ///     integerIndex[n] = value.integerRow, fractionIndex[n] = value.fractionRow,
 ///     magnitudeIndex[n] = value.magnitudeRow, toleranceIndex[n] = value.toleranceRow
 ///
-/// Every figure (Vout, Hi, Lo, current) comes from the solver's single-precision steps
-/// (calc/StockFigures.h) on `value.ohms`, which is what the main screen reads back from the text,
-/// so the screen shows what a search showed when it formats them as it does its own: "%.3f" for
-/// the voltages, currentText() and powerText() of calc/ValueText.h, resistanceText() for ohms.
+/// Every figure (Vout, Hi, Lo, current) comes from the solver's own functions
+/// (calc/DividerArithmetic.h) on `value.ohms`, which is what the main screen reads back from the
+/// text, so the screen shows what a search showed when it formats them with the solver's text
+/// forms (calc/ValueText.h).
 #pragma once
 
+#include "calc/DividerArithmetic.h"
 #include "panels/ResistorTables.h"
 
 #include <array>
@@ -69,8 +70,6 @@ float errorPercent(float vout, float wanted);
 /// An error in percent as the searches show it: "+2.041%", "-0.042%".
 std::string errorText(float percent);
 
-enum class Resistor { R1, R2 };
-
 /// A standard value in place of the computed one, and the Vout it gives with the other
 /// resistor as it is.
 struct Candidate {
@@ -88,18 +87,19 @@ struct NearestValues {
     std::string note;
 };
 
-/// The values of `series` nearest to the computed resistor `computed` (its value is `r1` or
-/// `r2`), each with Vout = voutOf(vin, …) and its error against `wantedVout`. A computed value
-/// that is not a positive finite number, or lies outside the series, gives only a note.
-NearestValues nearestValues(const Series& series, Resistor computed, float vin, float wantedVout, float r1, float r2);
+/// The values of `series` nearest to the computed resistor `computed` (SolveForR1 or SolveForR2;
+/// its value is `r1` or `r2`), each with its nominal Vout and that Vout's error against
+/// `wantedVout`. A computed value that is not a positive finite number, or lies outside the
+/// series, gives only a note.
+NearestValues nearestValues(const Series& series, SolveFor computed, float vin, float wantedVout, float r1, float r2);
 
 /// One pair of standard values and its figures, with both resistors at the series' tolerance.
 struct Pair {
     StockValue r1, r2;
-    float vout = 0;         ///< voutOf(vin, r1, r2)
-    float errorPercent = 0; ///< of vout against the wanted Vout
-    float hi = 0, lo = 0;   ///< voutHi and voutLo at the series' tolerance
-    float current = 0;      ///< currentOf(vin, r1, r2), amperes
+    float vout = 0;         ///< voutGiven(vin, r1, r2, t, t) at the series' tolerance t …
+    float errorPercent = 0; ///< … with its error against the wanted Vout,
+    float hi = 0, lo = 0;   ///< its Hi and its Lo
+    float current = 0;      ///< currentMagnitude(vin, r1, r2), amperes
 };
 
 /// What the pair search asks for. The range bounds R1 + R2, both ends included.

@@ -1,16 +1,11 @@
 /// \file Value text parsing and formatting, in single precision throughout.
 #include "calc/ValueText.h"
 
+#include "calc/DividerArithmetic.h"
 #include "foundation/Text.h"
 
-#include <cmath>
 
 using foundation::format;
-
-namespace {
-// The magnitude of the current through the divider, in amperes.
-float currentMagnitude(float vin, float r1, float r2) { return std::fabs(vin / (r1 + r2)); }
-} // namespace
 
 float getResistorValue(std::string_view text)
 {

@@ -28,7 +28,7 @@ void nearestValuesOfOneResistor(benchmark::State& state)
 {
     const stock::Series& values = series(state.range(0));
     for (auto _ : state) {
-        stock::NearestValues nearest = stock::nearestValues(values, stock::Resistor::R1, 12, 7, 7142.857f, 10000);
+        stock::NearestValues nearest = stock::nearestValues(values, SolveForR1, 12, 7, 7142.857f, 10000);
         benchmark::DoNotOptimize(nearest);
     }
 }

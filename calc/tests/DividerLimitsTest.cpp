@@ -12,25 +12,25 @@ using namespace stock;
 
 TEST(ImpossibleInputSentence, NamesWhatNoDividerCanMeet)
 {
-    struct Case { Quantity computed; float vin, vout, r1, r2; const char* sentence; };
+    struct Case { SolveFor computed; float vin, vout, r1, r2; const char* sentence; };
     const char* const none = "";
     const Case cases[] = {
-        {Quantity::Vout, 10, 0, 4700, 4700, none},
-        {Quantity::Vout, 0, 0, 4700, 4700, none},
-        {Quantity::Vout, 10, 0, 0, 4700, "R1 must be above 0 \u03A9 for a divider"},
-        {Quantity::Vout, 10, 0, 4700, -5, "R2 must be above 0 \u03A9 for a divider"},
-        {Quantity::Vout, 10, 0, 4700, INFINITY, "R2 must be finite for a divider"},
-        {Quantity::Vin, 0, 5, 4700, 0, "R2 must be above 0 \u03A9 for a divider"},
-        {Quantity::Vin, 0, 0, 4700, 4700, none},
+        {SolveForVout, 10, 0, 4700, 4700, none},
+        {SolveForVout, 0, 0, 4700, 4700, none},
+        {SolveForVout, 10, 0, 0, 4700, "R1 must be above 0 \u03A9 for a divider"},
+        {SolveForVout, 10, 0, 4700, -5, "R2 must be above 0 \u03A9 for a divider"},
+        {SolveForVout, 10, 0, 4700, INFINITY, "R2 must be finite for a divider"},
+        {SolveForVin, 0, 5, 4700, 0, "R2 must be above 0 \u03A9 for a divider"},
+        {SolveForVin, 0, 0, 4700, 4700, none},
         // A computed resistor: its own value is never blamed, the voltages are.
-        {Quantity::R1, 5, 10, -2350, 4700, "Vout must be below Vin for a divider"},
-        {Quantity::R1, 5, 5, INFINITY, 4700, "Vout must be below Vin for a divider"},
-        {Quantity::R1, 5, 0, INFINITY, 4700, "Vout must be above 0 V for a divider"},
-        {Quantity::R1, 12, 7, 7142.857f, 10000, none},
-        {Quantity::R1, 12, 7, 0, 0, "R2 must be above 0 \u03A9 for a divider"},
-        {Quantity::R2, 12, 12, 1000, INFINITY, "Vout must be below Vin for a divider"},
-        {Quantity::R2, 12, 7, NAN, 1400, "R1 must be above 0 \u03A9 for a divider"},
-        {Quantity::R2, INFINITY, 7, 1000, 0, "Vin must be a finite number for a divider"},
+        {SolveForR1, 5, 10, -2350, 4700, "Vout must be below Vin for a divider"},
+        {SolveForR1, 5, 5, INFINITY, 4700, "Vout must be below Vin for a divider"},
+        {SolveForR1, 5, 0, INFINITY, 4700, "Vout must be above 0 V for a divider"},
+        {SolveForR1, 12, 7, 7142.857f, 10000, none},
+        {SolveForR1, 12, 7, 0, 0, "R2 must be above 0 \u03A9 for a divider"},
+        {SolveForR2, 12, 12, 1000, INFINITY, "Vout must be below Vin for a divider"},
+        {SolveForR2, 12, 7, NAN, 1400, "R1 must be above 0 \u03A9 for a divider"},
+        {SolveForR2, INFINITY, 7, 1000, 0, "Vin must be a finite number for a divider"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(foundation::format("computed %d: Vin %g, Vout %g, R1 %g, R2 %g", static_cast<int>(c.computed),

@@ -1,3 +1,5 @@
+/// \file The solver on the real main screen: which quantity it computes, the figures it writes,
+/// and when it asks what to compute instead.
 #include "calc/MainViewController.h"
 #include "scene/ResistorModel.h"
 #include "ui/tests/UnavailableView.h"

@@ -73,7 +73,7 @@ TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
         const float wanted = myFloatValue(screen.vOutLabel->text());
         const float r2 = getResistorValue(screen.r2_value->text());
         stock::NearestValues nearest =
-            stock::nearestValues(series, stock::Resistor::R1, vin, wanted, screen.r1Model()->value(), r2);
+            stock::nearestValues(series, SolveForR1, vin, wanted, screen.r1Model()->value(), r2);
         ASSERT_TRUE(nearest.below && nearest.above);
         for (const stock::Candidate& candidate : {*nearest.below, *nearest.above}) {
             SCOPED_TRACE(candidate.value.text);

@@ -3,7 +3,6 @@
 /// fractions and every pair tried) and against a brute-force search of all pairs.
 #include "calc/StockValues.h"
 
-#include "calc/StockFigures.h"
 #include "calc/ValueText.h"
 #include "panels/PickerSearch.h"
 #include "foundation/Text.h"
@@ -83,29 +82,29 @@ TEST(NearestValues, OnEitherSideOfAComputedResistor)
 {
     struct Side { const char* text; int32_t integerRow, fractionRow; double vout, errorPercent; };
     struct Case {
-        const Series* series; Resistor computed; float vin, vout, r1, r2; Side below, above;
+        const Series* series; SolveFor computed; float vin, vout, r1, r2; Side below, above;
     };
     // 7.143K is R1 for 12 V to 7 V over R2 = 10K; the figures are the oracle's, Vout over 10K.
     const float r1For7V = std::fma(10000.0f, 12.0f / 7.0f, -10000.0f); // as the solver computes it
     const Case cases[] = {
-        {&fivePercent(), Resistor::R1, 12, 7, r1For7V, 10000,
+        {&fivePercent(), SolveForR1, 12, 7, r1For7V, 10000,
          {"6.8K 5%", 5, 1, 7.142857, 2.040816}, {"7.5K 5%", 6, 0, 6.857143, -2.040816}},
-        {&onePercent(), Resistor::R1, 12, 7, r1For7V, 10000,
+        {&onePercent(), SolveForR1, 12, 7, r1For7V, 10000,
          {"6.98K 1%", 5, 8, 7.067138, 0.959112}, {"7.15K 1%", 6, 0, 6.997085, -0.041649}},
         // R2 computed over R1 = 7.5K: 10.5K lies between 10K and 11K (by hand: 120/17.5, 132/18.5).
-        {&fivePercent(), Resistor::R2, 12, 7, 7500, 10500,
+        {&fivePercent(), SolveForR2, 12, 7, 7500, 10500,
          {"10K 5%", 9, 0, 6.857143, -2.040816}, {"11K 5%", 10, 0, 7.135135, 1.930502}},
         // A standard value is its own neighbour on both sides; so are the series' two ends.
-        {&fivePercent(), Resistor::R1, 10, 5, 4700, 4700,
+        {&fivePercent(), SolveForR1, 10, 5, 4700, 4700,
          {"4.7K 5%", 3, 1, 5.0, 0.0}, {"4.7K 5%", 3, 1, 5.0, 0.0}},
-        {&fivePercent(), Resistor::R2, 10, 5, 1000, 1,
+        {&fivePercent(), SolveForR2, 10, 5, 1000, 1,
          {"1.0 5%", 0, 0, 10.0 / 1001, -99.800200}, {"1.0 5%", 0, 0, 10.0 / 1001, -99.800200}},
-        {&onePercent(), Resistor::R1, 10, 5, 97600000, 1000,
+        {&onePercent(), SolveForR1, 10, 5, 97600000, 1000,
          {"97.6M 1%", 78, 0, 10000.0 / 97601000, -99.997951}, {"97.6M 1%", 78, 0, 10000.0 / 97601000, -99.997951}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(foundation::format("%s of %g at %s", c.computed == Resistor::R1 ? "R1" : "R2",
-                                        c.computed == Resistor::R1 ? c.r1 : c.r2, c.series->toleranceText()));
+        SCOPED_TRACE(foundation::format("%s of %g at %s", c.computed == SolveForR1 ? "R1" : "R2",
+                                        c.computed == SolveForR1 ? c.r1 : c.r2, c.series->toleranceText()));
         NearestValues nearest = nearestValues(*c.series, c.computed, c.vin, c.vout, c.r1, c.r2);
         EXPECT_EQ(nearest.note, "");
         ASSERT_TRUE(nearest.below && nearest.above);
@@ -135,12 +134,12 @@ TEST(NearestValues, ANoteInsteadOfValuesOutsideTheSeries)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
-        NearestValues nearest = nearestValues(*c.series, Resistor::R1, 12, 7, c.value, 10000);
+        NearestValues nearest = nearestValues(*c.series, SolveForR1, 12, 7, c.value, 10000);
         EXPECT_EQ(nearest.note, c.note);
         EXPECT_FALSE(nearest.below || nearest.above);
     }
     Series empty({}, 1);
-    EXPECT_EQ(nearestValues(empty, Resistor::R2, 12, 7, 1000, 1000).note, "No 5% values are loaded");
+    EXPECT_EQ(nearestValues(empty, SolveForR2, 12, 7, 1000, 1000).note, "No 5% values are loaded");
 }
 
 namespace {
@@ -229,7 +228,7 @@ TEST(BestPairs, FindsWhatTryingEveryPairFinds)
         for (float r2 : ohms)
             for (float r1 : ohms)
                 if (r1 + r2 >= c.lowestSum && r1 + r2 <= c.highestSum)
-                    errors.push_back(std::fabs(errorPercent(voutOf(c.vin, r1, r2), c.vout)));
+                    errors.push_back(std::fabs(errorPercent(nominalVout(c.vin, r1, r2), c.vout)));
         std::sort(errors.begin(), errors.end());
         errors.resize(std::min<size_t>(errors.size(), 40));
 
@@ -239,7 +238,7 @@ TEST(BestPairs, FindsWhatTryingEveryPairFinds)
             const Pair& pair = best.pairs[i];
             SCOPED_TRACE(pair.r1.text + " over " + pair.r2.text);
             EXPECT_EQ(std::fabs(pair.errorPercent), errors[i]);
-            EXPECT_EQ(pair.vout, voutOf(c.vin, pair.r1.ohms, pair.r2.ohms));
+            EXPECT_EQ(pair.vout, nominalVout(c.vin, pair.r1.ohms, pair.r2.ohms));
             EXPECT_GE(pair.r1.ohms + pair.r2.ohms, c.lowestSum);
             EXPECT_LE(pair.r1.ohms + pair.r2.ohms, c.highestSum);
             if (i > 0 && std::fabs(best.pairs[i - 1].errorPercent) == errors[i]) {

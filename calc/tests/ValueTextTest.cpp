@@ -1,3 +1,5 @@
+/// \file Reading figures back from label texts, and the text forms of resistances, currents and
+/// powers, from tables of cases.
 #include "calc/ValueText.h"
 
 #include <gtest/gtest.h>

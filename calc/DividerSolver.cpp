@@ -28,6 +28,7 @@ void MainViewController::solve()
         return;
     }
     clearHighsAndLows();
+    clearParts();
     r1Model()->setToleranceBand(toleranceIndex[0] != 0);
     const float t1 = toleranceFraction(toleranceIndex[0]);
     r2Model()->setToleranceBand(toleranceIndex[1] != 0);
@@ -53,11 +54,12 @@ void MainViewController::solve()
         const float vin = myFloatValue(vInLabel->text());
         Set_Spin_Resistors(vin == 2354.0f ? 1 : 0);
         const BoundedVoltage vout = voutGiven(vin, r1, r2, t1, t2);
-        vOutLabel->setText(format("Vout: %.3fV", static_cast<double>(vout.value)));
-        vOutHi->setText(format("Hi: %.3fV", static_cast<double>(vout.hi)));
-        vOutLo->setText(format("Lo: %.3fV", static_cast<double>(vout.lo)));
+        vOutLabel->setText("Vout: " + voltsText(vout.value));
+        vOutHi->setText("Hi: " + voltsText(vout.hi));
+        vOutLo->setText("Lo: " + voltsText(vout.lo));
         showCurrentGivenVin(vin, r1, r2);
         showPowerGivenVin(vin, r1, r2);
+        showPartsGiven(vin, vout.value, r1, r2);
     } else if (solvingFor == SolveForVin) {
         r1Model()->setValue(getResistorValue(r1_value->text()));
         r2Model()->setValue(getResistorValue(r2_value->text()));
@@ -65,11 +67,12 @@ void MainViewController::solve()
         const float r2 = getResistorValue(r2_value->text());
         const float vout = myFloatValue(vOutLabel->text());
         const BoundedVoltage vin = vinGiven(vout, r1, r2, t1, t2);
-        vInLabel->setText(format("Vin: %.3fV", static_cast<double>(vin.value)));
-        vInHi->setText(format("Hi: %.3fV", static_cast<double>(vin.hi)));
-        vInLo->setText(format("Lo: %.3fV", static_cast<double>(vin.lo)));
+        vInLabel->setText("Vin: " + voltsText(vin.value));
+        vInHi->setText("Hi: " + voltsText(vin.hi));
+        vInLo->setText("Lo: " + voltsText(vin.lo));
         showCurrentGivenVin(vin.value, r1, r2);
         showPowerGivenVin(vin.value, r1, r2);
+        showPartsGiven(vin.value, vout, r1, r2);
     } else if (solvingFor == SolveForR1) {
         const float r2 = getResistorValue(r2_value->text());
         const float vin = myFloatValue(vInLabel->text());
@@ -81,6 +84,7 @@ void MainViewController::solve()
         r1_value->setTextColor(yellow);
         showCurrentGivenVin(vin, r1, r2);
         showPowerGivenVin(vin, r1, r2);
+        showPartsGiven(vin, vout, r1, r2);
     } else if (solvingFor == SolveForR2) {
         const float r1 = getResistorValue(r1_value->text());
         const float vin = myFloatValue(vInLabel->text());
@@ -92,5 +96,6 @@ void MainViewController::solve()
         r2_value->setTextColor(yellow);
         showCurrentGivenVin(vin, r1, r2);
         showPowerGivenVin(vin, r1, r2);
+        showPartsGiven(vin, vout, r1, r2);
     }
 }

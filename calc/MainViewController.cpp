@@ -2,6 +2,7 @@
 #include "calc/MainViewController.h"
 
 #include "calc/ValueText.h"
+#include "calc/BestPairsController.h"
 #include "panels/KeypadController.h"
 #include "panels/PanelPresentation.h"
 #include "panels/ResistorPickerController.h"
@@ -25,12 +26,25 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
     outlet("resistorInstructions", resistorInstructions, "Label");
     outlet("currentLabel", currentLabel, "Label");
     outlet("powerLabel", powerLabel, "Label");
+    outlet("dividerSentence", dividerSentence, "Label");
+    outlet("nearestCaption", nearestCaption, "Label");
+    outlet("nearestBelow", nearestBelow, "Control");
+    outlet("nearestBelowValue", nearestBelowValue, "Label");
+    outlet("nearestBelowFigures", nearestBelowFigures, "Label");
+    outlet("nearestAbove", nearestAbove, "Control");
+    outlet("nearestAboveValue", nearestAboveValue, "Label");
+    outlet("nearestAboveFigures", nearestAboveFigures, "Label");
+    outlet("nearestNote", nearestNote, "Label");
+    outlet("r1PowerLabel", r1PowerLabel, "Label");
+    outlet("r2PowerLabel", r2PowerLabel, "Label");
     // The GL view cannot be had on a machine without a GL context; the figures work without it.
     outlet("glView", glView, "GLView", Connection::Optional);
     action("VinPressed:", [this](Control* sender) { VinPressed(sender); });
     action("VoutPressed:", [this](Control* sender) { VoutPressed(sender); });
     action("r1Pressed:", [this](Control* sender) { r1Pressed(sender); });
     action("r2Pressed:", [this](Control* sender) { r2Pressed(sender); });
+    action("pairsPressed:", [this](Control* sender) { pairsPressed(sender); });
+    action("nearestPressed:", [this](Control* sender) { nearestPressed(sender); });
 }
 
 MainViewController::~MainViewController() = default;
@@ -40,6 +54,8 @@ void MainViewController::viewDidLoad()
     keypadData = std::make_shared<KeypadSharedData>();
     resistorData = std::make_shared<ResistorSharedData>();
     solveData = std::make_shared<SolveSharedData>();
+    pairsData = std::make_shared<BestPairsSharedData>();
+    pairsData->series = [this](int32_t toleranceRow) -> const stock::Series& { return standardSeries(toleranceRow); };
     // Both resistors start on the "K" row at 5 %, as a new model shows 1000 ohms at 5 %.
     for (int resistor : {0, 1}) {
         integerIndex[resistor] = 0;
@@ -48,6 +64,7 @@ void MainViewController::viewDidLoad()
         toleranceIndex[resistor] = 1;
     }
     clearHighsAndLows();
+    clearParts();
     solvingFor = SolveForUnset;
     scene_.createScene();
     showSolveController = 0;
@@ -150,4 +167,12 @@ void MainViewController::showSolveKeypad()
     selector->setSolveData(solveData);
     selector->setDelegate(this);
     presentPanel(*view(), std::move(selector), solveController);
+}
+
+void MainViewController::showBestPairs()
+{
+    auto pairs = std::make_shared<BestPairsController>();
+    pairs->setPairsData(pairsData);
+    pairs->setDelegate(this);
+    presentPanel(*view(), std::move(pairs), bestPairsController);
 }

@@ -2,7 +2,9 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
+#include "calc/BestPairsController.h"
 #include "calc/DividerArithmetic.h"
+#include "calc/StockValues.h"
 #include "panels/PanelDelegates.h"
 #include "panels/SharedData.h"
 #include "scene/MainScene.h"
@@ -12,13 +14,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class SceneView;
 
 class MainViewController : public ui::ViewController,
                            public KeypadControllerDelegate,
                            public ResistorPickerControllerDelegate,
-                           public SolveControllerDelegate {
+                           public SolveControllerDelegate,
+                           public BestPairsControllerDelegate {
 public:
     MainViewController();
     ~MainViewController() override;
@@ -35,6 +39,22 @@ public:
     void keypadDone() override;
     void pickerDone() override;
     void solveControllerDone() override;
+    /// Takes the pair chosen on the best-pairs panel, if any, into R1 and R2 and computes Vout.
+    void bestPairsDone() override;
+
+    // From a computed value to parts one can buy.
+    /// Opens the best-pairs panel for the Vin and Vout the fields hold.
+    void pairsPressed(ui::Control* sender);
+    /// Takes the nearest standard value below (tag 0) or above (tag 1) the computed resistor
+    /// into its field, as if picked, and computes Vout.
+    void nearestPressed(ui::Control* sender);
+    /// Puts `value` into resistor `resistor` (0 R1, 1 R2) as the picker would: its text and
+    /// its four row slots. The next solve gives the model its value and bands.
+    void takeStandardValue(int resistor, const stock::StockValue& value);
+    /// The standard values of a tolerance row (0: 1 %, else 5 %), loaded at the first need.
+    const stock::Series& standardSeries(int32_t toleranceRow);
+    /// The standard values beside the resistor computed last; empty when none was.
+    const stock::NearestValues& nearestValues() const { return nearest_; }
 
     void selectWhatToSolveFor();
     void clearHighsAndLows();
@@ -46,6 +66,7 @@ public:
     virtual void showKeypad();
     virtual void showResistorPicker();
     virtual void showSolveKeypad();
+    virtual void showBestPairs();
 
     // The scene side, kept by the scene object, which is the GL view's delegate: the spin mode,
     // the camera and light, one frame of both resistors, and the two resistor models.
@@ -70,9 +91,11 @@ public:
     std::shared_ptr<ui::ViewController> keypadController;
     std::shared_ptr<ui::ViewController> resistorPickerController;
     std::shared_ptr<ui::ViewController> solveController;
+    std::shared_ptr<ui::ViewController> bestPairsController;
     std::shared_ptr<KeypadSharedData> keypadData;
     std::shared_ptr<ResistorSharedData> resistorData;
     std::shared_ptr<SolveSharedData> solveData;
+    std::shared_ptr<BestPairsSharedData> pairsData;
 
     // Outlets into the view tree that the layout made.
     SceneView* glView = nullptr; // the GLView of the layout, or none where no GL context can be had
@@ -88,10 +111,32 @@ public:
     ui::Label* resistorInstructions = nullptr;
     ui::Label* currentLabel = nullptr;
     ui::Label* powerLabel = nullptr;
+    // The sentence for inputs no divider can meet, shown in place of the voltage instructions.
+    ui::Label* dividerSentence = nullptr;
+    // The standard values beside a computed resistor, or the note why there are none.
+    ui::Label* nearestCaption = nullptr;
+    ui::Control* nearestBelow = nullptr;
+    ui::Label* nearestBelowValue = nullptr;
+    ui::Label* nearestBelowFigures = nullptr;
+    ui::Control* nearestAbove = nullptr;
+    ui::Label* nearestAboveValue = nullptr;
+    ui::Label* nearestAboveFigures = nullptr;
+    ui::Label* nearestNote = nullptr;
+    // The worst-case power of each resistor.
+    ui::Label* r1PowerLabel = nullptr;
+    ui::Label* r2PowerLabel = nullptr;
 
 private:
     MainScene scene_; // destroyed first, as the screen goes: no frame outlives the models
 
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);
     void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);
+    /// After a calculation: the sentence when no divider can meet the inputs, the worst-case
+    /// powers, and for a computed resistor the standard values beside it.
+    void showPartsGiven(float vin, float vout, float r1, float r2);
+    /// Before one: all of that hidden.
+    void clearParts();
+
+    std::array<std::optional<stock::Series>, 2> series_; // by tolerance row: 1 %, 5 %
+    stock::NearestValues nearest_;
 };

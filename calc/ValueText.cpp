@@ -32,22 +32,29 @@ std::string resistanceText(float ohms)
     return format("%0.3f", static_cast<double>(ohms));
 }
 
-std::string currentText(float vin, float r1, float r2)
+std::string voltsText(float volts) { return format("%.3fV", static_cast<double>(volts)); }
+
+std::string amperesText(float amperes)
 {
-    float current = currentMagnitude(vin, r1, r2);
-    if (static_cast<double>(current) < 0.001)
-        return format("Current: %.3f\u00B5A", static_cast<double>(current * 1000000.0f));
-    if (current < 1.0f)
-        return format("Current: %.3fmA", static_cast<double>(current * 1000.0f));
-    return format("Current: %.3fA", static_cast<double>(current));
+    if (static_cast<double>(amperes) < 0.001)
+        return format("%.3f\u00B5A", static_cast<double>(amperes * 1000000.0f));
+    if (amperes < 1.0f)
+        return format("%.3fmA", static_cast<double>(amperes * 1000.0f));
+    return format("%.3fA", static_cast<double>(amperes));
 }
+
+std::string wattsText(float watts)
+{
+    if (static_cast<double>(watts) < 0.001)
+        return format("%.3f\u00B5W", static_cast<double>(watts * 1000000.0f));
+    if (watts < 1.0f)
+        return format("%.3fmW", static_cast<double>(watts * 1000.0f));
+    return format("%.3fW", static_cast<double>(watts));
+}
+
+std::string currentText(float vin, float r1, float r2) { return "Current: " + amperesText(currentMagnitude(vin, r1, r2)); }
 
 std::string powerText(float vin, float r1, float r2)
 {
-    float power = currentMagnitude(vin, r1, r2) * vin; // signed by Vin: a negative power takes the µW form
-    if (static_cast<double>(power) < 0.001)
-        return format("Power: %.3f\u00B5W", static_cast<double>(power * 1000000.0f));
-    if (power < 1.0f)
-        return format("Power: %.3fmW", static_cast<double>(power * 1000.0f));
-    return format("Power: %.3fW", static_cast<double>(power));
+    return "Power: " + wattsText(currentMagnitude(vin, r1, r2) * vin); // signed by Vin
 }

@@ -18,8 +18,17 @@ float myFloatValue(std::string_view text);
 /// A resistance as the solver writes it: "%0.3fM", "%0.3fK" or plain "%0.3f".
 std::string resistanceText(float ohms);
 
-/// "Current: …µA", "…mA" or "…A" for the current through the divider.
+/// A voltage as the solver writes it after the quantity's name: "%.3fV".
+std::string voltsText(float volts);
+
+/// A current with the unit prefix chosen by its size: "%.3fµA" below 1 mA (tested in double),
+/// "%.3fmA" below 1 A, else "%.3fA".
+std::string amperesText(float amperes);
+/// A power likewise: "%.3fµW", "%.3fmW" or "%.3fW"; a negative power takes the µW form.
+std::string wattsText(float watts);
+
+/// "Current: " and the amperesText() of the current through the divider, in magnitude.
 std::string currentText(float vin, float r1, float r2);
 
-/// "Power: …µW", "…mW" or "…W" for the power the divider takes.
+/// "Power: " and the wattsText() of the power the divider takes: the current's magnitude times Vin.
 std::string powerText(float vin, float r1, float r2);

@@ -1,0 +1,127 @@
+/// \file The best-pairs panel's controller.
+#include "calc/BestPairsController.h"
+
+#include "calc/ValueText.h"
+#include "foundation/Text.h"
+
+#include <iterator>
+
+using foundation::format;
+
+namespace {
+
+// The series wheel's rows, with the tolerance row of their tables.
+struct SeriesRow {
+    const char* title;
+    int32_t toleranceRow;
+};
+constexpr SeriesRow seriesRows[] = {{"E24 5%", 1}, {"E96+E24 1%", 0}};
+
+// Row r of a range wheel stands for 10^r ohms, titled as the value texts write magnitudes.
+constexpr const char* decadeTitles[] = {"1\u03A9", "10\u03A9", "100\u03A9", "1K", "10K", "100K", "1M", "10M", "100M"};
+static_assert(std::size(decadeTitles) == BestPairsController::decadeCount);
+
+float decadeOhms(long row)
+{
+    float ohms = 1;
+    for (long r = 0; r < row; ++r)
+        ohms *= 10; // exact in single precision up to 10^10
+    return ohms;
+}
+
+} // namespace
+
+BestPairsController::BestPairsController() : Panel("BestPairsController")
+{
+    outlet("picker", picker, "PickerView");
+    outlet("request", request, "Label");
+    outlet("note", note, "Label");
+    for (size_t i = 0; i < rowCount; ++i) {
+        const std::string name = format("pair%zu", i + 1);
+        Row& row = rows[i];
+        outlet(name, row.control, "Control");
+        outlet(name + "R1", row.r1, "Label");
+        outlet(name + "R2", row.r2, "Label");
+        outlet(name + "Vout", row.vout, "Label");
+        outlet(name + "Error", row.error, "Label");
+        outlet(name + "Hi", row.hi, "Label");
+        outlet(name + "Lo", row.lo, "Label");
+        outlet(name + "Current", row.current, "Label");
+    }
+    action("pairPressed:", [this](ui::Control* sender) { pairPressed(sender); });
+    action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
+}
+
+void BestPairsController::viewDidLoad()
+{
+    request->setText("Vin: " + voltsText(pairsData_->vin) + "   Vout: " + voltsText(pairsData_->vout));
+    for (long component = 0; component < 3; ++component) {
+        const long row = component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow;
+        picker->reloadComponent(component);
+        picker->selectRow(row, component, false);
+    }
+    search();
+}
+
+long BestPairsController::numberOfComponentsInPickerView(ui::PickerView&) { return 3; }
+
+long BestPairsController::pickerViewNumberOfRowsInComponent(ui::PickerView&, long component)
+{
+    return component == 0 ? static_cast<long>(std::size(seriesRows)) : decadeCount;
+}
+
+std::string BestPairsController::pickerViewTitleForRow(ui::PickerView&, long row, long component)
+{
+    return component == 0 ? seriesRows[row].title : decadeTitles[row];
+}
+
+void BestPairsController::pickerViewDidSelectRow(ui::PickerView&, long row, long component)
+{
+    (component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow) = row;
+    search();
+}
+
+// Runs on opening and on a turn of a wheel only: the list stands still between them.
+void BestPairsController::search()
+{
+    const BestPairsSharedData& data = *pairsData_;
+    const stock::Series& series = data.series(seriesRows[data.seriesRow].toleranceRow);
+    best_ = stock::bestPairs(series, {.vin = data.vin,
+                                      .vout = data.vout,
+                                      .lowestSum = decadeOhms(data.lowestRow),
+                                      .highestSum = decadeOhms(data.highestRow),
+                                      .count = rowCount});
+    note->setText(best_.note);
+    note->setHidden(best_.note.empty());
+    for (size_t i = 0; i < rowCount; ++i) {
+        Row& row = rows[i];
+        row.control->setHidden(i >= best_.pairs.size());
+        if (i >= best_.pairs.size())
+            continue;
+        const stock::Pair& pair = best_.pairs[i];
+        row.r1->setText(pair.r1.text);
+        row.r2->setText(pair.r2.text);
+        row.vout->setText(voltsText(pair.vout));
+        row.error->setText(stock::errorText(pair.errorPercent));
+        row.hi->setText("Hi: " + voltsText(pair.hi));
+        row.lo->setText("Lo: " + voltsText(pair.lo));
+        row.current->setText(amperesText(pair.current));
+    }
+}
+
+void BestPairsController::pairPressed(ui::Control* sender)
+{
+    const auto index = static_cast<size_t>(sender->tag() - 1);
+    if (index < best_.pairs.size())
+        pairsData_->chosen = best_.pairs[index];
+    HidePairs(sender);
+}
+
+void BestPairsController::CancelPressed(ui::Control* sender) { HidePairs(sender); }
+
+void BestPairsController::HidePairs(ui::Control*)
+{
+    slideOutToScreenBottom();
+    if (auto* listener = delegateAnswering<BestPairsControllerDelegate>())
+        listener->bestPairsDone();
+}

@@ -1,0 +1,84 @@
+/// \file The best-pairs panel: the standard pairs that come nearest the wanted Vout from Vin,
+/// with their figures, for the user to take one into R1 and R2.
+#pragma once
+
+#include "calc/StockValues.h"
+#include "panels/Panel.h"
+#include "ui/Label.h"
+#include "ui/PickerView.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+/// What the main screen and the best-pairs panel share: the voltages and the series to search,
+/// the wheels' rows (kept from one opening to the next), and the pair the user chose.
+class BestPairsSharedData {
+public:
+    /// The series of a tolerance row (0: 1 %, else 5 %), loaded once by the main screen.
+    using SeriesSource = std::function<const stock::Series&(int32_t toleranceRow)>;
+
+    float vin = 0, vout = 0;
+    SeriesSource series;
+    /// Rows of the panel's wheels: the series (0 E24 at 5 %, 1 E96 + E24 at 1 %), and the
+    /// decades of the lowest and the highest R1 + R2 (row r is 10^r Ω).
+    long seriesRow = 0, lowestRow = 3, highestRow = 6;
+    /// Set by the panel when the user takes a row; the main screen takes it out.
+    std::optional<stock::Pair> chosen;
+};
+
+class BestPairsControllerDelegate : public virtual PanelDelegate {
+public:
+    /// The panel starts to slide out; the record's `chosen` holds the pair taken, if any.
+    virtual void bestPairsDone() = 0;
+};
+
+/// Three wheels (series, lowest and highest R1 + R2) over a list of the best pairs, each row
+/// with R1, R2, Vout, its error, Hi, Lo and the current, in the main screen's text forms. The
+/// search runs when the panel opens and when a wheel turns. Taking a row, or Cancel, slides the
+/// panel out and sends `bestPairsDone`.
+class BestPairsController : public Panel, public ui::PickerViewDataSource, public ui::PickerViewDelegate {
+public:
+    /// Rows of the list.
+    static constexpr size_t rowCount = 8;
+    /// Decades on the range wheels: 1 Ω to 100 MΩ.
+    static constexpr long decadeCount = 9;
+
+    BestPairsController();
+
+    void viewDidLoad() override;
+
+    long numberOfComponentsInPickerView(ui::PickerView& pickerView) override;
+    long pickerViewNumberOfRowsInComponent(ui::PickerView& pickerView, long component) override;
+    std::string pickerViewTitleForRow(ui::PickerView& pickerView, long row, long component) override;
+    void pickerViewDidSelectRow(ui::PickerView& pickerView, long row, long component) override;
+
+    /// A row of the list (tag 1 to 8): its pair goes into the record, and the panel closes.
+    void pairPressed(ui::Control* sender);
+    void CancelPressed(ui::Control* sender);
+    /// Slides the panel out to y = 480 and sends `bestPairsDone`.
+    void HidePairs(ui::Control* sender);
+
+    const std::shared_ptr<BestPairsSharedData>& pairsData() const { return pairsData_; }
+    void setPairsData(std::shared_ptr<BestPairsSharedData> data) { pairsData_ = std::move(data); }
+    /// What the list shows now.
+    const stock::BestPairs& bestPairs() const { return best_; }
+
+    // Outlets.
+    ui::PickerView* picker = nullptr;
+    ui::Label* request = nullptr; // the voltages searched for
+    ui::Label* note = nullptr;    // why there are no pairs
+    struct Row {
+        ui::Control* control = nullptr;
+        ui::Label *r1 = nullptr, *r2 = nullptr, *vout = nullptr, *error = nullptr;
+        ui::Label *hi = nullptr, *lo = nullptr, *current = nullptr;
+    };
+    std::array<Row, rowCount> rows;
+
+private:
+    void search();
+
+    std::shared_ptr<BestPairsSharedData> pairsData_;
+    stock::BestPairs best_;
+};

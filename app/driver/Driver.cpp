@@ -6,6 +6,7 @@
 #include "backend/Keys.h"
 #include "backend/Renderer.h"
 #include "calc/MainViewController.h"
+#include "calc/ValueText.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
@@ -71,7 +72,8 @@ long count(const std::string& text, const char* what)
 // The names of the panels' layouts, which their root views carry.
 bool isPanel(const ui::View& view)
 {
-    static const std::set<std::string> panels = {"KeypadController", "ResistorPickerController", "SolveController"};
+    static const std::set<std::string> panels = {"KeypadController", "ResistorPickerController", "SolveController",
+                                                 "BestPairsController"};
     return panels.contains(view.name());
 }
 
@@ -275,6 +277,42 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             answers_ << foundation::format("%s %g %g %g %g", view->name().c_str(), f.x, f.y, f.width, f.height) << '\n';
         }
     };
+    words_["nearest"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        const stock::NearestValues& nearest = mainScreen().nearestValues();
+        if (!nearest.below && nearest.note.empty())
+            throw Error("no resistor is computed");
+        if (!nearest.below) {
+            answers_ << nearest.note << '\n';
+            return;
+        }
+        auto side = [](const char* name, const stock::Candidate& candidate) {
+            return std::string(name) + ' ' + candidate.value.text + ' ' + voltsText(candidate.vout) + ' ' +
+                   stock::errorText(candidate.errorPercent);
+        };
+        answers_ << side("below", *nearest.below) << ' ' << side("above", *nearest.above) << '\n';
+    };
+    words_["pairs"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        ui::View& panel = openPairs();
+        if (auto* note = dynamic_cast<ui::Label*>(panel.findViewNamed("note")); note && !note->isHidden())
+            answers_ << note->text() << '\n';
+        for (int row = 1; ui::View* control = panel.findViewNamed(foundation::format("pair%d", row)); ++row) {
+            if (control->isHidden())
+                break;
+            std::string line = std::to_string(row);
+            for (const char* column : {"R1", "R2", "Vout", "Error", "Hi", "Lo", "Current"})
+                line += '|' + dynamic_cast<ui::Label&>(*control->findViewNamed(foundation::format("pair%d%s", row, column))).text();
+            answers_ << line << '\n';
+        }
+    };
+    words_["choose"] = [this](const std::string& arguments) {
+        const long row = count(oneWord(arguments, "a row"), "a row");
+        auto* control = dynamic_cast<ui::Control*>(openPairs().findViewNamed(foundation::format("pair%ld", row)));
+        if (!control || control->isHidden())
+            throw Error(foundation::format("the best-pairs list has no row %ld", row));
+        control->tap();
+    };
     words_["advance"] = [this](const std::string& arguments) {
         foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")),
                                             [this] { present(); });
@@ -363,6 +401,14 @@ ui::View& Driver::viewNamed(const std::string& name) const
     if (!view)
         throw Error("no view named \"" + name + "\"");
     return *view;
+}
+
+ui::View& Driver::openPairs() const
+{
+    ui::View* panel = window().topmostViewNamed("BestPairsController");
+    if (!panel)
+        throw Error("no best-pairs panel is open");
+    return *panel;
 }
 
 ui::PickerView& Driver::openPicker() const

@@ -55,6 +55,8 @@ private:
     ui::Label& labelNamed(const std::string& name) const;
     /// The picker of the topmost resistor picker on screen.
     ui::PickerView& openPicker() const;
+    /// The topmost best-pairs panel on screen.
+    ui::View& openPairs() const;
     /// The wheel `text` names, checked against `picker`'s wheels.
     static long wheelNumber(ui::PickerView& picker, const std::string& text);
 

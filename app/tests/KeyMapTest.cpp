@@ -1,5 +1,5 @@
 /// \file The application's key map: what each key presses on the keypad, the selector and the
-/// picker, and that every control it names is in a panel's layout.
+/// picker, the best pairs and the main screen, and that every control it names is in a layout.
 #include "app/KeyMap.h"
 #include "backend/tests/KeyPanels.h"
 #include "foundation/Bundle.h"
@@ -64,10 +64,36 @@ TEST(KeyMap, WhatEachKeyPressesOnEachPanel)
     }
 }
 
+TEST(KeyMap, WhatEachKeyPressesOnTheBestPairsAndTheMainScreen)
+{
+    struct Case {
+        const char* key;
+        const char* pairs;
+        const char* mainScreen;
+    } cases[] = {
+        {"1", "pair1", ""}, {"4", "pair4", ""}, {"8", "pair8", ""},           {"9", "", ""},
+        {"Escape", "cancel", ""}, {"p", "", "pairsButton"}, {"[", "", "nearestBelow"}, {"]", "", "nearestAbove"},
+    };
+    std::vector<std::string> pairsControls = {"cancel"};
+    for (int i = 1; i <= 8; ++i)
+        pairsControls.push_back("pair" + std::to_string(i));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        KeyPanels pairs(dividerKeys());
+        pairs.panel(pairsControls);
+        EXPECT_EQ(pairs.press(c.key), c.pairs);
+        KeyPanels mainScreen(dividerKeys());
+        for (const char* name : {"pairsButton", "nearestBelow", "nearestAbove"})
+            mainScreen.mainButton(name);
+        EXPECT_EQ(mainScreen.press(c.key), c.mainScreen);
+    }
+}
+
 TEST(KeyMap, EveryControlItNamesIsInTheLayoutOfAPanel)
 {
     std::set<std::string> names;
-    for (const char* layout : {"KeypadController", "SolveController", "ResistorPickerController"}) {
+    for (const char* layout :
+         {"KeypadController", "SolveController", "ResistorPickerController", "BestPairsController", "MainViewController"}) {
         auto path = foundation::Bundle::mainBundle().pathForResource(layout, "plist");
         ASSERT_TRUE(path) << layout;
         auto read = foundation::readPropertyList(*path);

@@ -25,30 +25,73 @@ ui::PickerView* pickerIn(ui::View& view)
     return nullptr;
 }
 
-bool takesKeys(ui::View& view, const KeyMap& keys)
+// The panels lie over the main view and are as large as it; the main view's own views are smaller.
+bool isPanel(const ui::View& view, const ui::View& mainView)
 {
-    if (pickerIn(view))
-        return true;
-    return std::any_of(keys.begin(), keys.end(), [&](const KeyBinding& binding) {
-        return std::any_of(binding.controls.begin(), binding.controls.end(),
-                           [&](const std::string& name) { return view.findViewNamed(name) != nullptr; });
-    });
+    return view.frame().width >= mainView.bounds().width && view.frame().height >= mainView.bounds().height;
 }
 
-// The topmost panel laid over the main view that is on the screen. A panel sliding out has
-// its frame below already, so it takes no more keys, as it takes no more touches.
-ui::View* topmostPanel(ui::Window& window, const KeyMap& keys)
+// Where a key may go: a panel, or the main view's own views without the panels it holds.
+struct KeyTarget {
+    ui::View* view;
+    bool isMainView;
+
+    ui::View* find(const std::string& name) const
+    {
+        if (!isMainView)
+            return view->findViewNamed(name);
+        for (auto& subview : view->subviews())
+            if (!isPanel(*subview, *view))
+                if (ui::View* found = subview->findViewNamed(name))
+                    return found;
+        return nullptr;
+    }
+
+    // The control named `name`, or holding the view of that name, when it is shown.
+    ui::Control* control(const std::string& name) const
+    {
+        ui::Control* control = nullptr;
+        for (ui::View* found = find(name); found && !control; found = found->superview())
+            control = dynamic_cast<ui::Control*>(found);
+        for (ui::View* shown = control; shown && shown != view; shown = shown->superview())
+            if (shown->isHidden())
+                return nullptr;
+        return control;
+    }
+
+    ui::PickerView* picker() const { return isMainView ? nullptr : pickerIn(*view); }
+
+    bool takesKeys(const KeyMap& keys) const
+    {
+        if (picker())
+            return true;
+        return std::any_of(keys.begin(), keys.end(), [&](const KeyBinding& binding) {
+            return std::any_of(binding.controls.begin(), binding.controls.end(),
+                               [&](const std::string& name) { return find(name) != nullptr; });
+        });
+    }
+};
+
+// The topmost panel laid over the main view that is on the screen and takes keys; else the main
+// view itself. A panel sliding out has its frame below already, so it takes no more keys, as it
+// takes no more touches.
+std::optional<KeyTarget> keyTarget(ui::Window& window, const KeyMap& keys)
 {
     const auto& roots = window.subviews();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         if ((*root)->isHidden())
             continue;
         const auto& panels = (*root)->subviews();
-        for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
-            if (!(*panel)->isHidden() && intersects((*panel)->frame(), (*root)->bounds()) && takesKeys(**panel, keys))
-                return panel->get();
+        for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
+            KeyTarget target{panel->get(), false};
+            if (!(*panel)->isHidden() && isPanel(**panel, **root) && intersects((*panel)->frame(), (*root)->bounds()) &&
+                target.takesKeys(keys))
+                return target;
+        }
+        if (KeyTarget mainView{root->get(), true}; mainView.takesKeys(keys))
+            return mainView;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,10 +111,10 @@ std::optional<KeyPress> keyNamed(const std::string& name)
 
 bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheels& wheels)
 {
-    ui::View* panel = topmostPanel(window, keys);
-    if (!panel)
+    std::optional<KeyTarget> target = keyTarget(window, keys);
+    if (!target)
         return false;
-    if (ui::PickerView* picker = pickerIn(*panel); picker && !picker->isHidden()) {
+    if (ui::PickerView* picker = target->picker(); picker && !picker->isHidden()) {
         static const std::map<Key, std::pair<int, int>> arrows = {
             {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
         if (auto arrow = arrows.find(key.key); arrow != arrows.end()) {
@@ -87,11 +130,7 @@ bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheel
     if (binding == keys.end())
         return false;
     for (const std::string& name : binding->controls) {
-        ui::View* view = panel->findViewNamed(name);
-        ui::Control* control = nullptr;
-        for (; view && !control; view = view->superview())
-            control = dynamic_cast<ui::Control*>(view);
-        if (control && !control->isHidden()) {
+        if (ui::Control* control = target->control(name)) {
             control->tap();
             return true;
         }

@@ -1,6 +1,7 @@
-/// \file Keys from the keyboard: each presses a control of the topmost panel on the screen,
-/// found by its name in the panel's layout, so that a key does all that a tap does. Which
-/// control a key presses is the application's to say, in a key map it hands over.
+/// \file Keys from the keyboard: each presses a control of the topmost panel on the screen, or of
+/// the main view when no panel takes it, found by its name in the layout, so that a key does all
+/// that a tap does. Which control a key presses is the application's to say, in a key map it
+/// hands over.
 #pragma once
 
 #include <optional>
@@ -30,15 +31,17 @@ struct KeyBinding {
     std::vector<std::string> controls;
 };
 
-/// The keys of an application. A panel takes keys when it holds a picker or a control that the
-/// map names; the panels' other views never see them.
+/// The keys of an application. A panel (a view laid over the main view, as large as it) takes
+/// keys when it holds a picker or a control that the map names; the panels' other views never
+/// see them. The main view's own controls take the keys that reach past every panel.
 using KeyMap = std::vector<KeyBinding>;
 
 class Wheels;
 
-/// Gives `key` to the topmost panel that is on the screen and takes keys: it presses the
-/// control `keys` gives it there, or, on a picker, Left and Right choose a wheel and Up and
-/// Down turn it by a row (through `wheels`). True when the key did something.
+/// Gives `key` to the topmost panel that is on the screen and takes keys, else to the main
+/// view: it presses the shown control `keys` gives it there, or, on a panel's picker, Left and
+/// Right choose a wheel and Up and Down turn it by a row (through `wheels`). True when the key
+/// did something.
 bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheels& wheels);
 
 } // namespace backend

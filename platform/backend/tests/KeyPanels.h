@@ -21,14 +21,18 @@ public:
     std::shared_ptr<ui::View> panel(const std::vector<std::string>& names)
     {
         auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 460});
-        for (const auto& name : names) {
-            auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 10, 10});
-            button->setName(name);
-            button->addAction(ui::ControlEvent::TouchUpInside, [this, name](ui::Control*) { pressed_.push_back(name); });
-            panel->addSubview(button);
-        }
+        for (const auto& name : names)
+            panel->addSubview(button(name));
         main->addSubview(panel);
         return panel;
+    }
+
+    /// A button of the main view itself, smaller than it, above its other views.
+    std::shared_ptr<ui::Button> mainButton(const std::string& name)
+    {
+        auto made = button(name);
+        main->addSubview(made);
+        return made;
     }
 
     /// Presses the key named `keyName`: the name of the button it pressed, or "" for none.
@@ -46,6 +50,14 @@ public:
     std::shared_ptr<ui::View> main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
 
 private:
+    std::shared_ptr<ui::Button> button(const std::string& name)
+    {
+        auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 10, 10});
+        button->setName(name);
+        button->addAction(ui::ControlEvent::TouchUpInside, [this, name](ui::Control*) { pressed_.push_back(name); });
+        return button;
+    }
+
     backend::KeyMap keys_;
     backend::Wheels wheels_;
     std::vector<std::string> pressed_;

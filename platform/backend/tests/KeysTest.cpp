@@ -59,3 +59,27 @@ TEST(Keys, GoToTheTopmostPanelOnTheScreenThatHasAControlOfTheMap)
     lower->setHidden(true);
     EXPECT_EQ(screen.press("a"), "");
 }
+
+TEST(Keys, ReachTheMainViewsOwnControlsPastEveryPanel)
+{
+    KeyPanels screen(keys);
+    screen.mainButton("first");
+    auto ok = screen.mainButton("ok");
+    EXPECT_EQ(screen.press("Enter"), "ok") << "no panel";
+    EXPECT_EQ(screen.press("b"), "first") << "every control of the main view takes its keys";
+    auto panel = screen.panel({"alpha"});
+    EXPECT_EQ(screen.press("Enter"), "") << "a panel that takes keys covers the main view";
+    EXPECT_EQ(screen.press("a"), "alpha");
+    panel->setFrame({0, 480, 320, 460});
+    EXPECT_EQ(screen.press("Enter"), "ok") << "the panel slides out";
+    EXPECT_EQ(screen.press("a"), "first") << "not the alpha of the panel it still holds";
+
+    ok->setHidden(true);
+    EXPECT_EQ(screen.press("Enter"), "") << "a hidden control is not pressed";
+    ok->setHidden(false);
+    auto group = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    screen.main->addSubview(group);
+    group->addSubview(ok);
+    group->setHidden(true);
+    EXPECT_EQ(screen.press("Enter"), "") << "nor one in a hidden view";
+}

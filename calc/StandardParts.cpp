@@ -81,7 +81,8 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
     nearestCaption->setHidden(false);
     if (nearest_.below && nearest_.above) {
         showCandidate(*nearestBelow, *nearestBelowValue, *nearestBelowFigures, *nearest_.below);
-        showCandidate(*nearestAbove, *nearestAboveValue, *nearestAboveFigures, *nearest_.above);
+        if (nearest_.above->value.ohms != nearest_.below->value.ohms) // a standard value is shown once
+            showCandidate(*nearestAbove, *nearestAboveValue, *nearestAboveFigures, *nearest_.above);
     } else {
         nearestNote->setText(nearest_.note);
         nearestNote->setHidden(false);

@@ -336,3 +336,54 @@ TEST(Driver, ThePictureKeptAndDrawnAgainWhereDamagedEqualsAWholeRedrawAfterEvery
     }
     expectTranscript(steps);
 }
+
+// 5 V to 3.3 V over E24, as calc/tests/data/stock_oracle.py works it out in exact fractions:
+// 470 over 910 gives 3.297101 V (-0.087835 %), Hi 3.407632 V, Lo 3.182990 V, 3.623188 mA.
+TEST(Driver, TheStandardPartsByTheirWordsAndKeys)
+{
+    expectTranscript({
+        {"nearest", "", "nearest: no resistor is computed"},
+        {"pairs", "", "pairs: no best-pairs panel is open"},
+        {"choose 1", "", "choose: no best-pairs panel is open"},
+        {"set vInLabel Vin: 5V"},
+        {"set vOutLabel Vout: 3.3V"},
+        {"set r2_value 10K 5%"},
+        {"call pickerDone"},
+        {"text r1_value", "5.152K\n"},
+        {"nearest", "below 5.1K 5% 3.311V +0.341% above 5.6K 5% 3.205V -2.875%\n"},
+        {"text r1PowerLabel", "R1 \u2264 608.362\u00B5W\n"},
+        {"key p"},
+        {"advance 0.3"},
+        {"pairs",
+         "1|470 5%|910 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|3.623mA\n"
+         "2|4.7K 5%|9.1K 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|362.319\u00B5A\n"
+         "3|47K 5%|91K 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|36.232\u00B5A\n"
+         "4|620 5%|1.2K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|2.747mA\n"
+         "5|6.2K 5%|12K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|274.725\u00B5A\n"
+         "6|62K 5%|120K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|27.473\u00B5A\n"
+         "7|2.0K 5%|3.9K 5%|3.305V|+0.154%|Hi: 3.415V|Lo: 3.191V|847.458\u00B5A\n"
+         "8|20K 5%|39K 5%|3.305V|+0.154%|Hi: 3.415V|Lo: 3.191V|84.746\u00B5A\n"},
+        {"choose 9", "", "choose: the best-pairs list has no row 9"},
+        {"key Escape"},
+        {"advance 0.3"},
+        {"panels", ""},
+        {"text r1_value", "5.152K\n"},
+        {"key p"},
+        {"advance 0.3"},
+        {"key 2"},
+        {"advance 0.3"},
+        {"state", "1 0\n"},
+        {"text r1_value", "4.7K 5%\n"},
+        {"text r2_value", "9.1K 5%\n"},
+        {"text vOutLabel", "Vout: 3.297V\n"},
+        {"text vOutHi", "Hi: 3.408V\n"},
+        {"text currentLabel", "Current: 362.319\u00B5A\n"},
+        {"nearest", "", "nearest: no resistor is computed"},
+        // No divider gives more than Vin: the panel says so in words.
+        {"set vOutLabel Vout: 6V"},
+        {"tap pairsButton"},
+        {"advance 0.3"},
+        {"pairs", "Vout must be below Vin for a divider\n"},
+        {"choose 1", "", "choose: the best-pairs list has no row 1"},
+    });
+}

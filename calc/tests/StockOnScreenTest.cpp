@@ -1,5 +1,8 @@
-/// \file A pair or value taken from the standard-value searches shows on the real main screen
-/// exactly the figures the search gave: the searches' arithmetic is the solver's.
+/// \file The standard parts on the real main screen: a pair or value taken from the searches shows
+/// exactly the figures the search gave (the searches' arithmetic is the solver's), the
+/// best-pairs panel and the nearest values take theirs in as picks, and every calculation shows
+/// the worst-case power and, for inputs no divider can meet, a sentence.
+#include "calc/BestPairsController.h"
 #include "calc/MainViewController.h"
 #include "calc/StockValues.h"
 #include "calc/ValueText.h"
@@ -7,6 +10,9 @@
 #include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 using foundation::format;
 
@@ -88,4 +94,165 @@ TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
             EXPECT_EQ(taken.vOutLabel->text(), volts("Vout: %.3fV", candidate.vout));
         }
     }
+}
+
+namespace {
+
+const ui::Color white = ui::Color::colorWithRed(1, 1, 1, 1);
+const ui::Color warning = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
+
+class StandardPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
+        ASSERT_NE(screen.view(), nullptr);
+    }
+
+    void given(const char* vin, const char* vout, const char* r1, const char* r2)
+    {
+        screen.vInLabel->setText(vin);
+        screen.vOutLabel->setText(vout);
+        screen.r1_value->setText(r1);
+        screen.r2_value->setText(r2);
+        screen.solvingFor = SolveForUnset;
+        screen.pickerDone();
+    }
+
+    BestPairsController& openPairs()
+    {
+        screen.pairsPressed(nullptr);
+        auto* panel = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+
+    MainViewController screen;
+};
+
+} // namespace
+
+// Each row's texts, taken in, are the main screen's own: what the list showed is what one gets.
+TEST_F(StandardPartsTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
+{
+    for (long seriesRow : {0L, 1L}) {
+        for (size_t index = 0; index < BestPairsController::rowCount; ++index) {
+            SCOPED_TRACE(foundation::format("series row %ld, list row %zu", seriesRow, index + 1));
+            screen.vInLabel->setText("Vin: 5V");
+            screen.vOutLabel->setText("Vout: 3.3V");
+            screen.pairsData->seriesRow = seriesRow;
+            BestPairsController& panel = openPairs();
+            const BestPairsController::Row& row = panel.rows[index];
+            ASSERT_FALSE(row.control->isHidden());
+            const std::vector<std::string> shown = {row.r1->text(), row.r2->text(), row.vout->text(),
+                                                    row.hi->text(),  row.lo->text(), row.current->text()};
+            row.control->tap();
+            EXPECT_EQ(screen.solvingFor, SolveForVout);
+            EXPECT_EQ(shown, (std::vector<std::string>{screen.r1_value->text(), screen.r2_value->text(),
+                                                       screen.vOutLabel->text().substr(6), screen.vOutHi->text(),
+                                                       screen.vOutLo->text(), screen.currentLabel->text().substr(9)}));
+            EXPECT_EQ(screen.r1_value->textColor(), white);
+            EXPECT_EQ(screen.r1Model()->value(), panel.bestPairs().pairs[index].r1.ohms);
+            const stock::Pair& pair = panel.bestPairs().pairs[index];
+            EXPECT_EQ((std::array{screen.integerIndex[1], screen.fractionIndex[1], screen.magnitudeIndex[1], screen.toleranceIndex[1]}),
+                      (std::array{pair.r2.integerRow, pair.r2.fractionRow, pair.r2.magnitudeRow, pair.r2.toleranceRow}));
+        }
+    }
+}
+
+TEST_F(StandardPartsTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
+{
+    screen.vInLabel->setText("Vin: 5V");
+    screen.vOutLabel->setText("Vout: 3.3V");
+    screen.r1_value->setText("1K 5%");
+    BestPairsController& panel = openPairs();
+    EXPECT_EQ(panel.request->text(), "Vin: 5.000V   Vout: 3.300V");
+    EXPECT_EQ(panel.rows[0].r1->text(), "470 5%") << "E24, R1 + R2 from 1 k\u03A9 to 1 M\u03A9";
+    panel.picker->userSelectRow(1, 0);
+    EXPECT_EQ(panel.rows[0].r1->text(), "825 1%") << "E96 + E24";
+    panel.picker->userSelectRow(4, 1);
+    EXPECT_EQ(panel.rows[0].r1->text(), "8.25K 1%") << "from 10 k\u03A9";
+    panel.picker->userSelectRow(3, 2);
+    EXPECT_TRUE(panel.rows[0].control->isHidden()) << "to 1 k\u03A9: an empty range";
+    EXPECT_FALSE(panel.note->isHidden());
+    EXPECT_EQ(panel.note->text(), "The range of R1 + R2 is empty: its lowest end is above its highest");
+
+    panel.CancelPressed(nullptr);
+    EXPECT_EQ(screen.r1_value->text(), "1K 5%");
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.3V") << "nothing is computed";
+    // The wheels are kept for the next opening.
+    BestPairsController& again = openPairs();
+    EXPECT_EQ(again.picker->selectedRowInComponent(0), 1);
+    EXPECT_TRUE(again.rows[0].control->isHidden());
+}
+
+TEST_F(StandardPartsTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBounds)
+{
+    given("Vin: 12V", "Vout: 7V", "R1: ?", "10K 5%");
+    ASSERT_EQ(screen.r1_value->text(), "7.143K");
+    EXPECT_EQ(screen.nearestCaption->text(), "Standard R1, 5%:");
+    // 7.143K lies between E24's 6.8K and 7.5K: 12 V x 10 / 16.8 = 7.143 V (+2.041 %), 12 x 10 / 17.5 = 6.857 V;
+    // with 7.5K, Hi is 12 x 10.5 / (7.125 + 10.5) = 7.149 V and Lo 12 x 9.5 / (7.875 + 9.5) = 6.561 V.
+    EXPECT_EQ(screen.nearestBelowValue->text(), "6.8K 5%");
+    EXPECT_EQ(screen.nearestBelowFigures->text(), "7.143V  +2.041%");
+    EXPECT_EQ(screen.nearestAboveValue->text(), "7.5K 5%");
+    EXPECT_EQ(screen.nearestAboveFigures->text(), "6.857V  -2.041%");
+    screen.nearestAbove->tap();
+    EXPECT_EQ(screen.solvingFor, SolveForVout);
+    EXPECT_EQ(screen.r1_value->text(), "7.5K 5%");
+    EXPECT_EQ(screen.r1_value->textColor(), white);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 6.857V");
+    EXPECT_EQ(screen.vOutHi->text(), "Hi: 7.149V");
+    EXPECT_EQ(screen.vOutLo->text(), "Lo: 6.561V");
+    EXPECT_EQ(screen.r1Model()->value(), 7500);
+    EXPECT_TRUE(screen.nearestAbove->isHidden()) << "no resistor is computed now";
+
+    // A computed value that is no resistor gets the note instead.
+    given("Vin: 12V", "Vout: 13V", "R1: ?", "10K 1%");
+    EXPECT_TRUE(screen.nearestBelow->isHidden());
+    EXPECT_EQ(screen.nearestNote->text(), "-769.231 is not a positive finite number: no standard value");
+}
+
+// Hand-worked: each resistor takes the most with the other at its lower edge and itself as near
+// that as its own edges allow. 12 V over 100 and 100 at 5 %: (12 / 190)^2 x 95 = 378.947 mW.
+TEST_F(StandardPartsTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItNeeds)
+{
+    const ui::Color readout = ui::Color::colorWithRed(0.62f, 0.66f, 0.72f, 1);
+    struct Case { const char *vin, *vout, *r1, *r2, *r1Power, *r2Power; bool warns; };
+    const Case cases[] = {
+        {"Vin: 12V", "Vout: ?", "100 5%", "100 5%", "R1 \u2264 378.947mW, needs 1/2 W", "R2 \u2264 378.947mW, needs 1/2 W", true},
+        // 10 V over 4.7K and 4.7K: (10 / 8930)^2 x 4465 = 5.599 mW.
+        {"Vin: ?", "Vout: 5V", "4.7K 5%", "4.7K 5%", "R1 \u2264 5.599mW", "R2 \u2264 5.599mW", false},
+        // 24 V over 47 and 100 at 5 %: R1 (24 / 144.35)^2 x 49.35 = 1.364 W, R2 (24 / 139.65)^2 x 95 = 2.806 W.
+        {"Vin: 24V", "Vout: ?", "47 5%", "100 5%", "R1 \u2264 1.364W, needs above 1/2 W", "R2 \u2264 2.806W, needs above 1/2 W", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vin) + " " + c.vout + " " + c.r1 + " " + c.r2);
+        given(c.vin, c.vout, c.r1, c.r2);
+        EXPECT_FALSE(screen.r1PowerLabel->isHidden());
+        EXPECT_EQ(screen.r1PowerLabel->text(), c.r1Power);
+        EXPECT_EQ(screen.r2PowerLabel->text(), c.r2Power);
+        EXPECT_EQ(screen.r1PowerLabel->textColor(), c.warns ? warning : readout);
+    }
+    given("Vin: 12V", "Vout: ?", "?", "100 5%");
+    EXPECT_TRUE(screen.r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
+}
+
+TEST_F(StandardPartsTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
+{
+    ASSERT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.");
+    given("Vin: 5V", "Vout: 10V", "R1: ?", "4.7K 5%");
+    EXPECT_EQ(screen.r1_value->text(), "-2350.000") << "the figure stays as it is";
+    EXPECT_FALSE(screen.dividerSentence->isHidden());
+    EXPECT_EQ(screen.dividerSentence->text(), "Vout must be below Vin for a divider");
+    EXPECT_TRUE(screen.voltageInstructions->isHidden()) << "the sentence stands in its place";
+
+    given("Vin: 5V", "Vout: 5V", "4.7K 5%", "R2: ?");
+    EXPECT_EQ(screen.r2_value->text(), resistanceText(INFINITY));
+    EXPECT_EQ(screen.dividerSentence->text(), "Vout must be below Vin for a divider");
+
+    given("Vin: 5V", "Vout: 2.5V", "R1: ?", "4.7K 5%");
+    EXPECT_TRUE(screen.dividerSentence->isHidden());
+    EXPECT_FALSE(screen.voltageInstructions->isHidden());
+    EXPECT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.") << "untouched";
 }

@@ -46,6 +46,7 @@ click r1_value
 press Down Return      # the integer wheel one row on, from 1 to 2
 click r2_value
 press Return
+press p 1              # the best pairs for 10 V to 3.333 V, and the first of them
 press ctrl+q
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the program"; exit 1; fi
@@ -60,7 +61,7 @@ check() {
   if [ "$(label "$1")" != "$2" ]; then echo "FAIL: $1 shows \"$(label "$1")\", not \"$2\""; status=1; fi
 }
 check vInLabel "Vin: 10V"
-check r1_value "2.0K 5%"
-check r2_value "1.0K 5%"
+check r1_value "1.5K 5%"  # the best pair over E24 with R1 + R2 from 1 kΩ to 1 MΩ
+check r2_value "750 5%"
 check vOutLabel "Vout: 3.333V"
 exit $status

@@ -47,6 +47,9 @@ Keys:
              Enter Done, Escape Cancel
   selector   1 2 3 4, or i o t b: compute Vin, Vout, R1, R2
   picker     Left, Right choose a wheel, Up, Down turn it, Enter Done
+  main       p the best pairs; [ or ] takes the standard value below or above a
+             computed resistor
+  best pairs 1-8 takes that row, arrows turn the wheels, Escape Cancel
 
 Resources (layouts, value tables, sound) are looked for in these folders; the first that
 exists is used:

@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
 #include "ui/Label.h"
+#include "ui/ViewController.h"
 #include "ui/PickerView.h"
 #include "ui/Window.h"
 
@@ -324,6 +325,9 @@ void Driver::execute(const std::string& line)
     try {
         command->second(arguments);
     } catch (const Error& error) {
+        throw Error(word + ": " + error.what());
+    } catch (const ui::LayoutError& error) {
+        // A panel whose layout cannot be loaded does not open; the main screen goes on.
         throw Error(word + ": " + error.what());
     }
     // What the window's event loop does after every event: lay out, run what fell due, draw.

@@ -1,5 +1,6 @@
 /// \file The driver program from outside: its words, their answers and errors, on the real application.
 #include "app/TarvelleAppDelegate.h"
+#include "app/tests/DamagedTree.h"
 #include "app/tests/DriverRun.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
@@ -335,4 +336,19 @@ TEST(Driver, ThePictureKeptAndDrawnAgainWhereDamagedEqualsAWholeRedrawAfterEvery
         steps.push_back({"stale", "0\n"});
     }
     expectTranscript(steps);
+}
+
+TEST(Driver, APanelWhoseLayoutCannotBeLoadedIsALineInErrorAndTheMainScreenGoesOn)
+{
+    DamagedTree tree("layouts/KeypadController.plist", "not a layout");
+    auto outcome = drive("tap vInLabel\npanels\ntap r1_value\npanels\nset vInLabel Vin: 10V\nset r1_value 1K 5%\n"
+                         "set r2_value 1K 5%\ncall keypadDone\ntext vOutLabel\n",
+                         "", tree.install(DRIVER_PATH));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.answers, "ResistorPickerController 0 460 320 460\nVout: 5.000V\n");
+    EXPECT_NE(outcome.errors.find("line 1: tap: layout \"KeypadController\""), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("not a property list"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("line 2"), std::string::npos) << outcome.errors;
+    for (const std::string& line : outcome.log)
+        EXPECT_EQ(line.find("KeypadController"), std::string::npos) << "the message is the line's, once: " << line;
 }

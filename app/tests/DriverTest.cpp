@@ -352,3 +352,11 @@ TEST(Driver, APanelWhoseLayoutCannotBeLoadedIsALineInErrorAndTheMainScreenGoesOn
     for (const std::string& line : outcome.log)
         EXPECT_EQ(line.find("KeypadController"), std::string::npos) << "the message is the line's, once: " << line;
 }
+
+TEST(Driver, AdvancesOfAnyLengthAnswerAndThePanelsHaveMovedOn)
+{
+    auto outcome = drive("tap vInLabel\nadvance 1e7\npanels\ntap key5\ntap done\nadvance 1e300\npanels\ntext vInLabel\n"
+                         "advance 0.5\ninterval\n");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.answers, "KeypadController 0 0 320 460\nVin: 5V\n0.0333333\n");
+}

@@ -360,3 +360,21 @@ TEST(Driver, AdvancesOfAnyLengthAnswerAndThePanelsHaveMovedOn)
     EXPECT_EQ(outcome.errors, "");
     EXPECT_EQ(outcome.answers, "KeypadController 0 0 320 460\nVin: 5V\n0.0333333\n");
 }
+
+TEST(Driver, ALongWordIsCutInItsMessage)
+{
+    const std::string word(10 << 20, 'w');
+    std::string euros; // three bytes a character: the cut falls inside none
+    for (int i = 0; i < 1000; ++i)
+        euros += "\u20ac";
+    auto outcome = drive(word + "\ntext " + word + "\nkey " + euros + "\ntap " + euros + " more\nstate\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.answers, "5 0\n");
+    const std::string cut = "\"" + std::string(40, 'w') + "\u2026\" (10485760 bytes)";
+    EXPECT_NE(outcome.errors.find("line 1: unknown command " + cut + "\n"), std::string::npos) << outcome.errors.substr(0, 300);
+    EXPECT_NE(outcome.errors.find("line 2: text: no view named " + cut + "\n"), std::string::npos);
+    const std::string cutEuros = "\"" + euros.substr(0, 39) + "\u2026\" (3000 bytes)";
+    EXPECT_NE(outcome.errors.find("line 3: key: unknown key " + cutEuros + " (one character"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("line 4: tap: unexpected text after " + cutEuros + ": \"more\""), std::string::npos);
+    EXPECT_LT(outcome.errors.size(), 1000u);
+}

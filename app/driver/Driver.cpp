@@ -325,6 +325,7 @@ int Driver::run(ui::Application& application)
         }
         answers_.flush();
     }
+    damage_.reset(); // it watches the window, which goes when the application ends
     return failed ? 1 : 0;
 }
 

@@ -33,17 +33,27 @@ void KeypadEntry::press(long tag)
 
 std::string StripTrailingZeroes(std::string_view text)
 {
-    size_t point = text.find('.');
+    const size_t point = text.find('.');
     if (point == std::string_view::npos)
         return std::string(text);
-    // Walk back from the end while the tail reads as zero, but not past the point.
-    auto i = static_cast<std::ptrdiff_t>(text.size());
-    while (foundation::floatValue(text.substr(static_cast<size_t>(i))) == 0) {
-        --i;
-        if (i < static_cast<std::ptrdiff_t>(point))
-            break;
+    // The rule reads each tail, from the end back to the point, as a number and stops at the first
+    // that is not 0. Read afresh, the tails cost the square of the length; here each reading follows
+    // from the shorter tail's, in one pass: a leading digit 0 or white space changes nothing, another
+    // digit makes the number non-zero. Only a number that starts with a point is read whole (a tiny
+    // fraction reads 0), and no two such numbers share a character.
+    bool numberNonZero = false; // the number starting right at the shorter tail, nothing skipped, is not 0
+    bool tailNonZero = false;   // the shorter tail reads as a number that is not 0
+    for (size_t i = text.size(); i-- > point;) {
+        const char c = text[i];
+        const bool number = c >= '0' && c <= '9' ? c != '0' || numberNonZero
+                            : c == '.'          ? foundation::floatValue(text.substr(i)) != 0
+                                                : false;
+        tailNonZero = foundation::isWhiteSpace(c) ? tailNonZero : c == '+' || c == '-' ? numberNonZero : number;
+        numberNonZero = number;
+        if (tailNonZero)
+            return std::string(text.substr(0, i + 1));
     }
-    return std::string(text.substr(0, static_cast<size_t>(i + 1)));
+    return std::string(text.substr(0, point));
 }
 
 std::string keypadDoneText(std::string_view voltageName, std::string_view display)

@@ -11,6 +11,7 @@
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
 #include "ui/Label.h"
+#include "ui/ViewController.h"
 #include "ui/PickerView.h"
 #include "ui/Window.h"
 
@@ -35,13 +36,25 @@ std::pair<std::string, std::string> firstWord(const std::string& text)
     return {text.substr(0, space), text.substr(space + 1)};
 }
 
+// `text` in quotes, for a message: cut short when long, for a script's line may be of any length.
+std::string quoted(std::string_view text)
+{
+    constexpr size_t shown = 40;
+    if (text.size() <= shown)
+        return "\"" + std::string(text) + "\"";
+    size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) // not inside a UTF-8 character
+        --cut;
+    return foundation::format("\"%.*s\u2026\" (%zu bytes)", static_cast<int>(cut), text.data(), text.size());
+}
+
 std::string oneWord(const std::string& arguments, const char* what)
 {
     auto [word, rest] = firstWord(arguments);
     if (word.empty())
         throw Driver::Error(std::string("expects ") + what);
     if (!rest.empty())
-        throw Driver::Error("unexpected text after " + word + ": \"" + rest + "\"");
+        throw Driver::Error("unexpected text after " + quoted(word) + ": " + quoted(rest));
     return word;
 }
 
@@ -56,7 +69,7 @@ double seconds(const std::string& text)
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
-        throw Driver::Error("expects a number of seconds, not \"" + text + "\"");
+        throw Driver::Error("expects a number of seconds, not " + quoted(text));
     return value;
 }
 
@@ -65,7 +78,7 @@ long count(const std::string& text, const char* what)
     long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
-        throw Driver::Error(std::string("expects ") + what + ", a whole number from 0, not \"" + text + "\"");
+        throw Driver::Error(std::string("expects ") + what + ", a whole number from 0, not " + quoted(text));
     return value;
 }
 
@@ -81,7 +94,7 @@ const ResistorModel& modelNamed(const MainViewController& screen, const std::str
 {
     const ResistorModel* model = name == "r1Model" ? screen.r1Model() : name == "r2Model" ? screen.r2Model() : nullptr;
     if (!model)
-        throw Driver::Error("no model named \"" + name + "\" (r1Model or r2Model)");
+        throw Driver::Error("no model named " + quoted(name) + " (r1Model or r2Model)");
     return *model;
 }
 
@@ -109,7 +122,7 @@ void writeFramePng(const CAEAGLLayer& layer, const std::string& path)
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw Driver::Error("cannot write \"" + path + "\": " + cairo_status_to_string(status));
+        throw Driver::Error("cannot write " + quoted(path) + ": " + cairo_status_to_string(status));
 }
 
 // A picture of the window's pixels at `scale`, in the window surface's format.
@@ -166,7 +179,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         while (view && !dynamic_cast<ui::Control*>(view))
             view = view->superview();
         if (!view)
-            throw Error("\"" + arguments + "\" is neither a control nor inside one");
+            throw Error(quoted(arguments) + " is neither a control nor inside one");
         static_cast<ui::Control*>(view)->tap();
     };
     words_["set"] = [this](const std::string& arguments) {
@@ -190,7 +203,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         };
         auto operation = operations.find(oneWord(arguments, "an operation"));
         if (operation == operations.end())
-            throw Error("unknown operation \"" + arguments + "\" (keypadDone, pickerDone, solveControllerDone, solve)");
+            throw Error("unknown operation " + quoted(arguments) + " (keypadDone, pickerDone, solveControllerDone, solve)");
         (mainScreen().*operation->second)();
     };
     words_["state"] = [this](const std::string& arguments) {
@@ -200,7 +213,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     words_["key"] = [this](const std::string& arguments) {
         auto key = backend::keyNamed(oneWord(arguments, "a key"));
         if (!key)
-            throw Error("unknown key \"" + arguments + "\" (one character, Enter, Escape, Backspace, Delete, Left, "
+            throw Error("unknown key " + quoted(arguments) + " (one character, Enter, Escape, Backspace, Delete, Left, "
                         "Right, Up, Down)");
         wheels_.setWindow(&window());
         backend::pressKey(window(), keys_, *key, wheels_);
@@ -359,10 +372,13 @@ void Driver::execute(const std::string& line)
     auto [word, arguments] = firstWord(line);
     auto command = words_.find(word);
     if (command == words_.end())
-        throw Error("unknown command \"" + word + "\"");
+        throw Error("unknown command " + quoted(word));
     try {
         command->second(arguments);
     } catch (const Error& error) {
+        throw Error(word + ": " + error.what());
+    } catch (const ui::LayoutError& error) {
+        // A panel whose layout cannot be loaded does not open; the main screen goes on.
         throw Error(word + ": " + error.what());
     }
     // What the window's event loop does after every event: lay out, run what fell due, draw.
@@ -399,7 +415,7 @@ ui::View& Driver::viewNamed(const std::string& name) const
 {
     ui::View* view = window().topmostViewNamed(name);
     if (!view)
-        throw Error("no view named \"" + name + "\"");
+        throw Error("no view named " + quoted(name));
     return *view;
 }
 
@@ -431,6 +447,6 @@ ui::Label& Driver::labelNamed(const std::string& name) const
 {
     auto* label = dynamic_cast<ui::Label*>(&viewNamed(name));
     if (!label)
-        throw Error("\"" + name + "\" is no label");
+        throw Error(quoted(name) + " is no label");
     return *label;
 }

@@ -12,11 +12,11 @@
 #include <map>
 #include <sstream>
 
-Outcome drive(const std::string& script, const std::string& environment)
+Outcome drive(const std::string& script, const std::string& environment, const std::string& program)
 {
     TemporaryFolder folder("driver-test");
     std::ofstream(folder / "script") << script;
-    std::string command = environment + " " + std::string(DRIVER_PATH) + " " + (folder / "script").string() + " 2>" +
+    std::string command = environment + " " + program + " " + (folder / "script").string() + " 2>" +
                           (folder / "errors").string();
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");

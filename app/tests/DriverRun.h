@@ -12,9 +12,9 @@ struct Outcome {
     int status;
 };
 
-/// Runs the driver on `script`, with `environment` (assignments of the shell's form) put before
-/// the command.
-Outcome drive(const std::string& script, const std::string& environment = "");
+/// Runs the driver (`program`, the one built unless told) on `script`, with `environment`
+/// (assignments of the shell's form) put before the command.
+Outcome drive(const std::string& script, const std::string& environment = "", const std::string& program = DRIVER_PATH);
 
 /// One line of a script and what the driver must print for it: its answer, lines each ending in
 /// a newline (nothing for a command that answers nothing); or, when the driver cannot carry the

@@ -1,5 +1,6 @@
 /// \file The driver program from outside: its words, their answers and errors, on the real application.
 #include "app/TarvelleAppDelegate.h"
+#include "app/tests/DamagedTree.h"
 #include "app/tests/DriverRun.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
@@ -386,4 +387,45 @@ TEST(Driver, TheStandardPartsByTheirWordsAndKeys)
         {"pairs", "Vout must be below Vin for a divider\n"},
         {"choose 1", "", "choose: the best-pairs list has no row 1"},
     });
+}
+
+TEST(Driver, APanelWhoseLayoutCannotBeLoadedIsALineInErrorAndTheMainScreenGoesOn)
+{
+    DamagedTree tree("layouts/KeypadController.plist", "not a layout");
+    auto outcome = drive("tap vInLabel\npanels\ntap r1_value\npanels\nset vInLabel Vin: 10V\nset r1_value 1K 5%\n"
+                         "set r2_value 1K 5%\ncall keypadDone\ntext vOutLabel\n",
+                         "", tree.install(DRIVER_PATH));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.answers, "ResistorPickerController 0 460 320 460\nVout: 5.000V\n");
+    EXPECT_NE(outcome.errors.find("line 1: tap: layout \"KeypadController\""), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("not a property list"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("line 2"), std::string::npos) << outcome.errors;
+    for (const std::string& line : outcome.log)
+        EXPECT_EQ(line.find("KeypadController"), std::string::npos) << "the message is the line's, once: " << line;
+}
+
+TEST(Driver, AdvancesOfAnyLengthAnswerAndThePanelsHaveMovedOn)
+{
+    auto outcome = drive("tap vInLabel\nadvance 1e7\npanels\ntap key5\ntap done\nadvance 1e300\npanels\ntext vInLabel\n"
+                         "advance 0.5\ninterval\n");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.answers, "KeypadController 0 0 320 460\nVin: 5V\n0.0333333\n");
+}
+
+TEST(Driver, ALongWordIsCutInItsMessage)
+{
+    const std::string word(10 << 20, 'w');
+    std::string euros; // three bytes a character: the cut falls inside none
+    for (int i = 0; i < 1000; ++i)
+        euros += "\u20ac";
+    auto outcome = drive(word + "\ntext " + word + "\nkey " + euros + "\ntap " + euros + " more\nstate\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.answers, "5 0\n");
+    const std::string cut = "\"" + std::string(40, 'w') + "\u2026\" (10485760 bytes)";
+    EXPECT_NE(outcome.errors.find("line 1: unknown command " + cut + "\n"), std::string::npos) << outcome.errors.substr(0, 300);
+    EXPECT_NE(outcome.errors.find("line 2: text: no view named " + cut + "\n"), std::string::npos);
+    const std::string cutEuros = "\"" + euros.substr(0, 39) + "\u2026\" (3000 bytes)";
+    EXPECT_NE(outcome.errors.find("line 3: key: unknown key " + cutEuros + " (one character"), std::string::npos);
+    EXPECT_NE(outcome.errors.find("line 4: tap: unexpected text after " + cutEuros + ": \"more\""), std::string::npos);
+    EXPECT_LT(outcome.errors.size(), 1000u);
 }

@@ -1,8 +1,11 @@
 /// \file The keypad's key rules, trailing-zero rule and Done text, from tables of cases.
 #include "panels/KeypadEntry.h"
 
+#include "foundation/Text.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace panels;
@@ -66,6 +69,63 @@ TEST(StripTrailingZeroes, RemovesTheZerosEndingTheFraction)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(StripTrailingZeroes(c.text), c.expected);
     }
+}
+
+namespace {
+
+// The rule as stated: read every tail from the end back to the point as a number, stop at the
+// first that is not 0. Slow on long texts, plain to check against.
+std::string stripByReadingEveryTail(std::string_view s)
+{
+    const size_t pointAt = s.find('.');
+    if (pointAt == std::string_view::npos)
+        return std::string(s);
+    auto i = static_cast<std::ptrdiff_t>(s.size());
+    while (foundation::floatValue(s.substr(static_cast<size_t>(i))) == 0 && --i >= static_cast<std::ptrdiff_t>(pointAt)) {
+    }
+    return std::string(s.substr(0, static_cast<size_t>(i + 1)));
+}
+
+} // namespace
+
+// The display may start with any text its layout gives it, so the rule must read tails exactly as
+// numbers are read: white space, signs, second points, other characters, fractions too small for
+// a float.
+TEST(StripTrailingZeroes, ReadsEveryTailAsANumberIsRead)
+{
+    const std::string alphabet = "0.1 -+x";
+    size_t compared = 0;
+    for (size_t length = 1; length <= 6; ++length) {
+        std::vector<size_t> digits(length, 0);
+        for (;;) {
+            std::string text;
+            for (size_t d : digits)
+                text += alphabet[d];
+            ASSERT_EQ(StripTrailingZeroes(text), stripByReadingEveryTail(text)) << '"' << text << '"';
+            ++compared;
+            size_t k = 0;
+            while (k < length && ++digits[k] == alphabet.size())
+                digits[k++] = 0;
+            if (k == length)
+                break;
+        }
+    }
+    EXPECT_EQ(compared, 137256u);
+    // Near the smallest float a fraction's first digits decide whether it reads 0.
+    for (size_t zeros = 38; zeros <= 48; ++zeros)
+        for (const char* digits : {"1", "7", "70064923216240862", "7006492321624085", "99", "1000"})
+            for (const char* before : {"1.", "1.5.", "1. .", "1.-.", "0.0"}) {
+                std::string text = before + std::string(zeros, '0') + digits + "00";
+                EXPECT_EQ(StripTrailingZeroes(text), stripByReadingEveryTail(text)) << text;
+            }
+}
+
+TEST(StripTrailingZeroes, StripsALongEntryWhole)
+{
+    EXPECT_EQ(StripTrailingZeroes("1." + std::string(100000, '0')), "1");
+    EXPECT_EQ(StripTrailingZeroes("1." + std::string(100000, '0') + "5" + std::string(100000, '0')),
+              "1." + std::string(100000, '0') + "5");
+    EXPECT_EQ(StripTrailingZeroes(std::string(100000, '9') + "." + std::string(100000, '0')), std::string(100000, '9'));
 }
 
 TEST(KeypadDoneText, NamesTheVoltageAndAppendsVolts)

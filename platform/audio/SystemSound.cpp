@@ -3,10 +3,12 @@
 #include "audio/SystemSound.h"
 
 #include "foundation/Log.h"
+#include "foundation/Text.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -22,7 +24,6 @@ struct MixerLibrary {
     int (*openAudio)(int frequency, Uint16 format, int channels, int chunkSize) = nullptr;
     Mix_Chunk* (*loadWAV_RW)(SDL_RWops* source, int freeSource) = nullptr;
     int (*playChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
-    void (*freeChunk)(Mix_Chunk* chunk) = nullptr;
     void (*channelFinished)(void (*finished)(int channel)) = nullptr;
     int (*playing)(int channel) = nullptr;
 };
@@ -41,7 +42,6 @@ bool loadMixerLibrary(MixerLibrary& mix)
     return library && resolve(library, "Mix_OpenAudio", mix.openAudio) &&
            resolve(library, "Mix_LoadWAV_RW", mix.loadWAV_RW) &&
            resolve(library, "Mix_PlayChannelTimed", mix.playChannelTimed) &&
-           resolve(library, "Mix_FreeChunk", mix.freeChunk) &&
            resolve(library, "Mix_ChannelFinished", mix.channelFinished) && resolve(library, "Mix_Playing", mix.playing);
 }
 
@@ -51,6 +51,7 @@ struct Mixer {
     bool open = false;
     SDL_AudioDeviceID device = 0; // the mixer's; paused while no sound plays
     std::map<SystemSoundID, Mix_Chunk*> sounds;
+    std::map<std::string, Mix_Chunk*> files; // what each path gave, kept for the process's later sounds
     SystemSoundID next = 1;
     std::set<std::string> unreadable; // files already reported
 };
@@ -120,6 +121,27 @@ bool openDevice()
     return true;
 }
 
+SoundStatus refuse(Mixer& m, const std::string& path, SoundStatus status, const std::string& reason)
+{
+    if (m.unreadable.insert(path).second)
+        foundation::log("sound file %s cannot be played: %s", path.c_str(), reason.c_str());
+    return status;
+}
+
+// Reads the file at `path` into `chunk`; one that is not a file, or too large, is not opened.
+SoundStatus load(Mixer& m, const std::string& path, Mix_Chunk*& chunk)
+{
+    std::error_code error;
+    const uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (error)
+        return refuse(m, path, SoundStatus::UnreadableFile, error.message());
+    if (bytes > maxSoundFileBytes)
+        return refuse(m, path, SoundStatus::FileTooLarge,
+                      foundation::format("it is %ju bytes, more than a sound of a few seconds (%ju)", bytes, maxSoundFileBytes));
+    chunk = m.mix.loadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    return chunk ? SoundStatus::Ok : refuse(m, path, SoundStatus::UnreadableFile, SDL_GetError());
+}
+
 } // namespace
 
 SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoundID* outSystemSoundID)
@@ -128,11 +150,13 @@ SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoun
     if (!openDevice())
         return SoundStatus::NoAudioDevice;
     Mixer& m = mixer();
-    Mix_Chunk* chunk = m.mix.loadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    Mix_Chunk*& chunk = m.files[path];
     if (!chunk) {
-        if (m.unreadable.insert(path).second)
-            foundation::log("sound file %s cannot be played: %s", path.c_str(), SDL_GetError());
-        return SoundStatus::UnreadableFile;
+        SoundStatus status = load(m, path, chunk);
+        if (status != SoundStatus::Ok) {
+            m.files.erase(path);
+            return status;
+        }
     }
     *outSystemSoundID = m.next++;
     m.sounds[*outSystemSoundID] = chunk;
@@ -151,12 +175,7 @@ void AudioServicesPlaySystemSound(SystemSoundID sound)
 
 void AudioServicesDisposeSystemSoundID(SystemSoundID sound)
 {
-    Mixer& m = mixer();
-    auto it = m.sounds.find(sound);
-    if (it == m.sounds.end())
-        return;
-    m.mix.freeChunk(it->second); // halts the channels that play it first
-    m.sounds.erase(it);
+    mixer().sounds.erase(sound); // what was read stays with its file, for the next sound made from it
 }
 
 } // namespace audio

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 namespace backend {
 
@@ -133,6 +134,34 @@ Renderer::~Renderer() { g_object_unref(pango_); }
 
 namespace {
 
+// Pango's line breaking and ellipsizing cost the square of a text's length, and the width of a
+// very long line overflows its units, so it is handed no more of a text than could be seen. A
+// text of one line shrinks to fit whole: past ten characters to a pixel of the box's width it is
+// a smear that more would not change. A wrapped text shows the lines the box holds, and one more
+// decides where the last of them breaks, of characters no narrower than a tenth of the font's size.
+size_t mostVisibleCharacters(cairo_t* cr, const ui::Rect& box, const TextStyle& style)
+{
+    double count = 0;
+    if (style.lines == 1) {
+        double x = box.width, y = 0;
+        cairo_user_to_device_distance(cr, &x, &y);
+        count = std::hypot(x, y) * 10;
+    } else {
+        const double size = std::max(1.0, style.size);
+        count = (std::floor(box.height / size) + 2) * (std::floor(box.width / (size / 10)) + 1);
+    }
+    return static_cast<size_t>(std::clamp(count, 1.0, 1e9));
+}
+
+// The first `count` characters of the valid UTF-8 `text`, or all of it.
+std::string_view firstCharacters(std::string_view text, size_t count)
+{
+    const char* end = text.data();
+    for (; count > 0 && end < text.data() + text.size(); --count)
+        end = g_utf8_next_char(end);
+    return text.substr(0, static_cast<size_t>(end - text.data()));
+}
+
 // A text of one line (`lines` 1) keeps all its characters on that line and shrinks as far as it
 // must to fit the box's width: a figure cut or broken across lines would read as another
 // figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
@@ -154,13 +183,13 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
         pango_layout_set_font_description(layout.get(), font.get());
     };
     setSize();
-    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    } else {
-        gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-        pango_layout_set_text(layout.get(), valid, -1);
-        g_free(valid);
-    }
+    gchar* repaired = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)
+                          ? nullptr
+                          : g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string_view shown = firstCharacters(repaired ? std::string_view(repaired) : std::string_view(text),
+                                             mostVisibleCharacters(cr, box, style));
+    pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
+    g_free(repaired);
     int width = 0;
     int height = 0;
     double left = box.x;

@@ -8,6 +8,7 @@
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "ui/Label.h"
+#include "ui/ViewController.h"
 #include "ui/Window.h"
 
 #include <SDL.h>
@@ -228,8 +229,14 @@ int SdlWindow::run(ui::Application& application)
         // Sleep until the next timer is due or input arrives, whichever comes first.
         double wait = loop.nextFireDate() - foundation::clock().now();
         SDL_Event event;
-        for (bool got = waitForInput(wait, event); got && !quit_; got = SDL_PollEvent(&event))
-            handle(event, *window);
+        for (bool got = waitForInput(wait, event); got && !quit_; got = SDL_PollEvent(&event)) {
+            try {
+                handle(event, *window);
+            } catch (const ui::LayoutError& error) {
+                // A panel whose layout cannot be loaded does not open; the main screen goes on.
+                foundation::alert("%s", error.what());
+            }
+        }
         loop.fireDueTimers();
     }
     if (const char* folder = std::getenv("DIVIDER_DUMP")) {

@@ -11,7 +11,9 @@ namespace foundation {
 
 namespace {
 constexpr double minimumInterval = 0.0001;
-}
+// Beyond this many ticks within one advance, a repeating timer is not stepped through tick by tick.
+constexpr double maxTicksPerAdvance = 1000;
+} // namespace
 
 RunLoop& RunLoop::main()
 {
@@ -42,6 +44,9 @@ void RunLoop::fireDueTimers()
         if (timer->repeats_) {
             double behind = std::floor((now - timer->fireDate_) / timer->interval_);
             timer->fireDate_ += (behind + 1) * timer->interval_;
+            // So far on that the interval is lost in the clock's rounding: the nearest later date.
+            if (timer->fireDate_ <= now)
+                timer->fireDate_ = std::nextafter(now, std::numeric_limits<double>::infinity());
         } else {
             timer->valid_ = false;
         }
@@ -62,8 +67,16 @@ double RunLoop::nextFireDate() const
 
 void RunLoop::advance(ManualClock& clock, double seconds, const std::function<void()>& afterEachStop)
 {
-    double target = clock.now() + seconds;
-    for (double next = nextFireDate(); next <= target; next = nextFireDate()) {
+    const double target = clock.now() + seconds;
+    for (;;) {
+        // A repeating timer that would fall due many times on the way runs as on a run loop that
+        // was busy all the while: once, at the end, then re-armed from there.
+        for (auto& timer : timers_)
+            if (timer->valid_ && timer->repeats_ && (target - timer->fireDate_) / timer->interval_ > maxTicksPerAdvance)
+                timer->fireDate_ = target;
+        const double next = nextFireDate();
+        if (next > target)
+            break;
         clock.setNow(std::max(clock.now(), next));
         fireDueTimers();
         if (afterEachStop)

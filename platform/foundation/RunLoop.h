@@ -49,7 +49,9 @@ public:
 
     /// Moves `clock` forward by `seconds`, stopping at each fire date on the way to run what
     /// falls due there, so that every tick happens at its own time; `afterEachStop`, when given,
-    /// runs after the timers of each stop, as a window draws between them.
+    /// runs after the timers of each stop, as a window draws between them. A repeating timer that
+    /// would fall due more than a thousand times on the way fires once at the end, then every
+    /// interval from there, as on a run loop that was busy all that time.
     void advance(ManualClock& clock, double seconds, const std::function<void()>& afterEachStop = {});
 
     /// The number of valid scheduled timers.

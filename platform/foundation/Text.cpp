@@ -10,11 +10,6 @@ namespace foundation {
 
 namespace {
 
-bool isWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Decodes one UTF-8 code point starting at `pos`; malformed bytes count as one code point each.
@@ -80,6 +75,11 @@ std::string digitRun(std::string_view s, size_t& pos)
 }
 
 } // namespace
+
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 float floatValue(std::string_view text)
 {

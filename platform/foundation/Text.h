@@ -12,6 +12,8 @@ namespace foundation {
 /// an optional sign, then digits holding at most one '.', which may come first. Whatever follows
 /// is ignored; 0 when the text does not begin with a number. '.' is the point in every locale.
 float floatValue(std::string_view text);
+/// The white space that `floatValue` skips: space, tab, line feed, vertical tab, form feed, return.
+bool isWhiteSpace(char c);
 
 /// True when `needle` occurs anywhere in `text` (case-sensitive); an empty needle is never found.
 bool contains(std::string_view text, std::string_view needle);

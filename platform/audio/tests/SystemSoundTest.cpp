@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include <cstdio>
@@ -135,6 +136,57 @@ void onASilentDevice()
     s.finish();
 }
 
+// A WAVE file of `seconds` of 16-bit mono silence at 44.1 kHz.
+void writeSilence(const std::string& path, double seconds)
+{
+    const auto put32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto put16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto dataBytes = static_cast<uint32_t>(seconds * 44100) * 2;
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    put32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);
+    put16(out, 1); // PCM
+    put16(out, 1);
+    put32(out, 44100);
+    put32(out, 44100 * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, dataBytes);
+    out << std::string(dataBytes, '\0');
+}
+
+void eachFileOnceAndNoneTooLarge()
+{
+    Scenario s("dummy");
+    const std::string click = "/tmp/system-sound-test-click.wav";
+    writeSilence(click, 0.05);
+    SystemSoundID first = 0, second = 0;
+    s.check(AudioServicesCreateSystemSoundID(click, &first) == SoundStatus::Ok, "the click loads");
+    std::remove(click.c_str());
+    s.check(AudioServicesCreateSystemSoundID(click, &second) == SoundStatus::Ok, "and is not read again");
+    s.check(first != 0 && second != 0 && first != second, "each sound its own identifier");
+    AudioServicesDisposeSystemSoundID(first);
+    AudioServicesPlaySystemSound(second);
+    AudioServicesDisposeSystemSoundID(second);
+
+    const std::string huge = "/tmp/system-sound-test-huge.wav";
+    writeSilence(huge, 60); // 5.3 MB: more than a click can sensibly be
+    for (int showing = 0; showing < 2; ++showing) {
+        SystemSoundID sound = 7;
+        s.check(AudioServicesCreateSystemSoundID(huge, &sound) == SoundStatus::FileTooLarge, "a huge file is refused");
+        s.check(sound == 0, "and makes no sound");
+    }
+    std::remove(huge.c_str());
+    s.check(s.logLines.size() == 1, "one log line for the huge file");
+    s.check(!s.logLines.empty() && s.logLines[0].find(huge) != std::string::npos &&
+                s.logLines[0].find("5292044 bytes") != std::string::npos,
+            "naming it and its size");
+    s.finish();
+}
+
 void onThisMachineAsItIs()
 {
     Scenario s(nullptr);
@@ -168,4 +220,9 @@ TEST_F(SystemSoundTest, OnADeviceThePackagedClickPlaysAndAMissingFileIsReportedO
 TEST_F(SystemSoundTest, OnThisMachineTheClickPlaysOrStaysSilentWithAtMostOneLine)
 {
     EXPECT_EXIT(onThisMachineAsItIs(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SystemSoundTest, AFileIsReadOnceAndOneTooLargeForAClickIsRefusedWithOneLine)
+{
+    EXPECT_EXIT(eachFileOnceAndNoneTooLarge(), ::testing::ExitedWithCode(0), "");
 }

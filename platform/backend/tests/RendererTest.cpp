@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -237,6 +238,45 @@ TEST(Renderer, AFigureStaysWholeOnOneLineInsideItsLabel)
             const double proportion = roomy.box.width / roomy.box.height;
             EXPECT_NEAR(fitted.box.width / fitted.box.height, proportion, 0.08 * proportion) << "whole";
         }
+    }
+}
+
+// Only what can be seen of a text is shaped, so a text of any length draws as a start of it
+// longer than can be seen does: wrapped and cut behind an ellipsis, or on one line shrunk until
+// its characters are too small to draw.
+TEST(Renderer, AnEndlessTextDrawsAsItsVisibleStartDoes)
+{
+    struct Case {
+        ui::Rect frame;
+        double size;
+        int lines;
+        std::string unit;
+        size_t start; // units, more than can be seen
+    };
+    const Case cases[] = {
+        {{10, 100, 300, 90}, 17, 0, "Vout: 1 ", 125},             // wrapped over the lines the label holds
+        {{10, 100, 134, 40}, 17, 2, "\u00e9\u0301 \u20ac", 150}, // several bytes a character, marks that take no room
+        {{20, 52, 280, 56}, 40, 1, "7", 2000},                     // the keypad's display, thousands of digits typed
+    };
+    const auto picture = [](const Case& c, size_t units) {
+        Scene scene;
+        auto label = scene.add<ui::Label>(c.frame);
+        label->setFontSize(c.size);
+        label->setNumberOfLines(c.lines);
+        label->setBold(true);
+        label->setTextColor({0, 1, 0, 1});
+        std::string text;
+        for (size_t i = 0; i < units; ++i)
+            text += c.unit;
+        label->setText(text);
+        return render(scene.window, 2);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        Surface endless = picture(c, 100000);
+        Surface start = picture(c, c.start);
+        const size_t bytes = size_t(cairo_image_surface_get_stride(start.get())) * 960;
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(endless.get()), cairo_image_surface_get_data(start.get()), bytes), 0);
     }
 }
 

@@ -77,3 +77,30 @@ TEST_F(RunLoopTest, ATimerThatFellBehindFiresOnceAndKeepsItsPhase)
     EXPECT_EQ(fired, 1);
     EXPECT_DOUBLE_EQ(loop_.nextFireDate(), 106.0);
 }
+
+// Stepping through every tick of a long advance would never end: a timer that would fall due
+// many times on the way runs as on a run loop that was busy all the while, once, then re-armed.
+TEST_F(RunLoopTest, AHugeAdvanceRunsAManyTimesDueTimerOnceAndOthersAtTheirTimes)
+{
+    std::vector<double> frames, slides;
+    loop_.scheduleTimer(1.0 / 30, true, [&] { frames.push_back(clock_.now()); });
+    loop_.scheduleTimer(0.25, false, [&] { slides.push_back(clock_.now()); });
+    loop_.advance(clock_, 1e7);
+    EXPECT_EQ(frames, std::vector<double>{100 + 1e7});
+    EXPECT_EQ(slides, std::vector<double>{100.25});
+    EXPECT_DOUBLE_EQ(loop_.nextFireDate(), 100 + 1e7 + 1.0 / 30);
+    loop_.advance(clock_, 0.1);
+    EXPECT_EQ(frames.size(), 4u) << "ordinary ticks again from there";
+}
+
+TEST_F(RunLoopTest, AClockSoFarOnThatTheIntervalIsLostInItsRoundingStillEndsTheAdvance)
+{
+    clock_.setNow(1e15);
+    int fired = 0;
+    loop_.scheduleTimer(1.0 / 30, true, [&] { ++fired; });
+    loop_.advance(clock_, 1e300);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GT(loop_.nextFireDate(), clock_.now());
+    loop_.advance(clock_, 1);
+    EXPECT_EQ(fired, 1) << "no date an interval later can be told from now";
+}

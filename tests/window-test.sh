@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X window (Xvfb), driven by real X input (xdotool): check the
-# window's icon, click Vin, type 10 and Enter, pick R1 and R2, read the result, keep a screenshot. Needs no GPU and no
-# sound card. Exits 77 (skipped) only when Xvfb is missing.
+# window's icon, click Vin, type 10 and Enter, pick R1 and R2, copy the result (Ctrl+C, and one
+# field by its right-click menu) and read the clipboard back (xclip), read the result, keep a
+# screenshot. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
 driver=$2
@@ -11,7 +12,7 @@ if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
   exit 77
 fi
-for tool in xdotool xprop; do
+for tool in xdotool xprop xclip; do
   command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
 done
 
@@ -46,6 +47,22 @@ click r1_value
 press Down Return      # the integer wheel one row on, from 1 to 2
 click r2_value
 press Return
+
+status=0
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || echo "(nothing on the clipboard)"; }
+expect_clipboard() {
+  local got
+  got=$(clipboard)
+  if [ "$got" != "$2" ]; then printf 'FAIL: %s put\n%s\non the clipboard, not\n%s\n' "$1" "$got" "$2"; status=1; fi
+}
+press ctrl+c
+expect_clipboard "Ctrl+C" "$(printf '%s\n' 'Vin: 10V' 'R1: 2.0K 5%' 'R2: 1.0K 5%' 'Vout: 3.333V' 'Hi: 3.559V' \
+  'Lo: 3.115V' 'Current: 3.333mA' 'Power: 33.333mW')"
+# The menu opens where the right-click was; its one item, Copy, lies just below and right of it.
+xdotool mousemove --window "$window" $(centre vOutLabel) click 3; settle
+xdotool mousemove_relative 40 20 click 1; settle
+expect_clipboard "Copy on Vout's menu" "Vout: 3.333V"
+
 press p 1              # the best pairs for 10 V to 3.333 V, and the first of them
 press ctrl+q
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
@@ -56,7 +73,6 @@ program=
 cp "$work/screen.png" "$out/window-test.png"
 label() { awk -F '\t' -v name="$1" '$1 == name { print $2 }' "$work/labels.txt"; }
 echo "Vin: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel) | screenshot $out/window-test.png"
-status=0
 check() {
   if [ "$(label "$1")" != "$2" ]; then echo "FAIL: $1 shows \"$(label "$1")\", not \"$2\""; status=1; fi
 }

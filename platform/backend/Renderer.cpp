@@ -3,6 +3,7 @@
 /// screen's own resolution.
 #include "backend/Renderer.h"
 
+#include "backend/ContextMenu.h"
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
@@ -118,7 +119,8 @@ void drawLayer(cairo_t* cr, const CAEAGLLayer& layer, const ui::Rect& box)
 
 } // namespace
 
-Renderer::Renderer(const Wheels* wheels) : wheels_(wheels), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu)
+    : wheels_(wheels), menu_(menu), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
     // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -220,6 +222,8 @@ void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
     if (!window.isHidden())
         for (auto& subview : window.subviews())
             drawTree(cr, *subview, shownFrame(*subview).origin(), area);
+    if (menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
+        drawMenu(cr);
     cairo_restore(cr);
 }
 
@@ -237,6 +241,20 @@ std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Wind
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return rects;
+}
+
+// A raised face like a key's, its items one under another, the one under the pointer lit.
+void Renderer::drawMenu(cairo_t* cr)
+{
+    ui::Rect box = menu_->frame();
+    drawFace(cr, box, darkKey, fieldEdge);
+    for (int item = 0; item < static_cast<int>(menu_->items().size()); ++item) {
+        ui::Rect row{box.x, box.y + item * ContextMenu::itemHeight, box.width, ContextMenu::itemHeight};
+        if (item == menu_->lit())
+            drawFace(cr, {row.x + 2, row.y + 2, row.width - 4, row.height - 4}, withAlpha(accent, 0.35f), accent);
+        drawText(cr, pango_, menu_->items()[static_cast<size_t>(item)].title, {row.x + 10, row.y, row.width - 20, row.height},
+                 {14, false, ui::TextAlignment::Left, ui::Color::white()});
+    }
 }
 
 void Renderer::drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area)

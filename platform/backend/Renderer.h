@@ -19,12 +19,14 @@ class Window;
 
 namespace backend {
 
+class ContextMenu;
 class Wheels;
 
 class Renderer {
 public:
     /// `wheels`, when given, says where moving wheels stand; otherwise each shows its selected row.
-    explicit Renderer(const Wheels* wheels = nullptr);
+    /// `menu`, when given and open, is drawn over everything.
+    explicit Renderer(const Wheels* wheels = nullptr, const ContextMenu* menu = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -41,8 +43,10 @@ private:
     void drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area);
     void drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box);
     void drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box);
+    void drawMenu(cairo_t* cr);
 
     const Wheels* wheels_;
+    const ContextMenu* menu_;
     PangoContext* pango_;
 };
 

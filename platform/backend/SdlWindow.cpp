@@ -8,6 +8,8 @@
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "ui/Label.h"
+#include "ui/TextSource.h"
+#include "ui/ViewController.h"
 #include "ui/Window.h"
 
 #include <SDL.h>
@@ -105,6 +107,18 @@ std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
     if (sym > ' ' && sym < 0x7f)
         return keyNamed(std::string(1, static_cast<char>(sym)));
     return std::nullopt;
+}
+
+// The clipboard, through SDL: it serves X11 and Wayland alike.
+void copy(const std::string& text)
+{
+    if (!text.empty() && SDL_SetClipboardText(text.c_str()) != 0)
+        foundation::log("cannot copy to the clipboard: %s", SDL_GetError());
+}
+
+const ui::TextSource* textSourceOf(ui::Window& window)
+{
+    return dynamic_cast<const ui::TextSource*>(window.rootViewController());
 }
 
 void writeLabels(const ui::View& view, std::ofstream& out)
@@ -293,8 +307,64 @@ ui::Point SdlWindow::pointOf(int x, int y) const
     return {static_cast<double>(x) / scale_, static_cast<double>(y) / scale_};
 }
 
+void SdlWindow::copyAll(ui::Window& window)
+{
+    if (const ui::TextSource* source = textSourceOf(window))
+        copy(source->copiedText());
+}
+
+void SdlWindow::menuNeedsDisplay()
+{
+    if (menu_.isOpen())
+        damage_->add(menu_.frame());
+}
+
+void SdlWindow::openMenu(ui::Window& window, ui::Point point)
+{
+    menuNeedsDisplay();
+    menu_.close();
+    const ui::TextSource* source = textSourceOf(window);
+    ui::Control* field = controlAt(window, point);
+    std::string text = source && field ? source->copiedTextOf(*field) : "";
+    if (text.empty())
+        return;
+    menu_.open(point, {{"Copy", [text] { copy(text); }}}, window.bounds());
+    menuNeedsDisplay();
+}
+
 void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
 {
+    // An open menu takes the pointer and Escape: a click elsewhere only closes it.
+    if (menu_.isOpen()) {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && menu_.itemAt(pointOf(event.button.x, event.button.y)) >= 0)
+                return;
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                break;
+            menuNeedsDisplay();
+            menu_.close();
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                menuNeedsDisplay();
+                menu_.choose(menu_.itemAt(pointOf(event.button.x, event.button.y)));
+            }
+            return;
+        case SDL_MOUSEMOTION:
+            if (menu_.light(pointOf(event.motion.x, event.motion.y)))
+                menuNeedsDisplay();
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym != SDLK_ESCAPE)
+                break;
+            menuNeedsDisplay();
+            menu_.close();
+            return;
+        default:
+            break;
+        }
+    }
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;
@@ -307,6 +377,8 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             pointer_.press(window, pointOf(event.button.x, event.button.y), secondsOf(event.button.timestamp));
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            openMenu(window, pointOf(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
@@ -327,6 +399,8 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
             quit_ = true;
+        else if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL))
+            copyAll(window);
         else if (auto key = keyPressOf(event.key.keysym))
             pressKey(window, keys_, *key, wheels_);
         break;

@@ -2,6 +2,7 @@
 /// mouse, touch and keys into touches and key presses.
 #pragma once
 
+#include "backend/ContextMenu.h"
 #include "backend/Damage.h"
 #include "backend/Keys.h"
 #include "backend/Pointer.h"
@@ -46,13 +47,20 @@ private:
     bool waitForInput(double seconds, SDL_Event& event);
     void handle(const SDL_Event& event, ui::Window& window);
     ui::Point pointOf(int x, int y) const;
+    /// Ctrl+C: the root view controller's text, when it offers some, onto the clipboard.
+    void copyAll(ui::Window& window);
+    /// A right-click at `point`: a menu to copy what the field there shows, if it shows anything.
+    void openMenu(ui::Window& window, ui::Point point);
+    /// Asks for the menu's pixels to be drawn again, before and after it changes.
+    void menuNeedsDisplay();
 
     SDL_Window* window_;
     XConnection xConnection_{window_};
     int scale_;
     KeyMap keys_;
     Wheels wheels_;
-    Renderer renderer_{&wheels_};
+    ContextMenu menu_;
+    Renderer renderer_{&wheels_, &menu_};
     std::optional<Damage> damage_;
     Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps

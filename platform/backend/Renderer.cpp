@@ -7,6 +7,7 @@
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
+#include "foundation/Text.h"
 #include "gl/EAGL.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
@@ -227,17 +228,19 @@ void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
     cairo_restore(cr);
 }
 
-std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Window& window, int scale, Damage& damage)
+std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Window& window, const Fit& fit, Damage& damage)
 {
     // Moving views are damaged and drawn where they stand at this one instant.
     foundation::ClockFreeze frame;
     std::vector<PixelRect> rects = damage.take();
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    for (const PixelRect& r : rects)
-        draw(cr, window,
-             {static_cast<double>(r.x) / scale, static_cast<double>(r.y) / scale, static_cast<double>(r.width) / scale,
-              static_cast<double>(r.height) / scale});
+    cairo_translate(cr, fit.x, fit.y);
+    cairo_scale(cr, fit.scale, fit.scale);
+    for (PixelRect& r : rects) {
+        draw(cr, window, {r.x / fit.scale, r.y / fit.scale, r.width / fit.scale, r.height / fit.scale});
+        r.x += fit.x;
+        r.y += fit.y;
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return rects;
@@ -360,11 +363,15 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
     cairo_restore(cr);
 }
 
-std::string writePng(const ui::Window& window, int scale, const std::string& path, const Wheels* wheels)
+void fillBackground(cairo_t* cr, double width, double height) { fillRect(cr, {0, 0, width, height}, base); }
+
+std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels)
 {
+    if (!(scale > 0) || !std::isfinite(scale))
+        return foundation::format("cannot draw at a scale of %g: it must be a positive number", scale);
     ui::Rect whole = window.bounds();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(whole.width * scale),
-                                                          static_cast<int>(whole.height * scale));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelLength(whole.width, scale), pixelLength(whole.height, scale));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     Renderer(wheels).draw(cr, window, whole);

@@ -1,6 +1,7 @@
 /// \file The main screen's state, its field actions, the panels' callbacks and their showing.
 #include "calc/MainViewController.h"
 
+#include "calc/ResultText.h"
 #include "calc/ValueText.h"
 #include "calc/BestPairsController.h"
 #include "panels/KeypadController.h"
@@ -175,4 +176,24 @@ void MainViewController::showBestPairs()
     pairs->setPairsData(pairsData);
     pairs->setDelegate(this);
     presentPanel(*view(), std::move(pairs), bestPairsController);
+}
+
+std::string MainViewController::copiedText() const
+{
+    if (!isViewLoaded())
+        return "";
+    auto shown = [](const ui::Label* label) { return label->isHidden() ? std::string() : label->text(); };
+    return resultText({shown(vInLabel), shown(vInHi), shown(vInLo), shown(r1_value), shown(r2_value), shown(vOutLabel),
+                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel)});
+}
+
+std::string MainViewController::copiedTextOf(const ui::View& field) const
+{
+    if (!isViewLoaded())
+        return "";
+    // Each value label lies in its field, the control a pointer finds.
+    for (const ui::Label* value : {vInLabel, vOutLabel, r1_value, r2_value})
+        if (&field == value || &field == value->superview())
+            return holdsFigure(value->text()) ? value->text() : "";
+    return "";
 }

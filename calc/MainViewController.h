@@ -9,6 +9,7 @@
 #include "panels/SharedData.h"
 #include "scene/MainScene.h"
 #include "ui/Label.h"
+#include "ui/TextSource.h"
 #include "ui/ViewController.h"
 
 #include <array>
@@ -22,7 +23,8 @@ class MainViewController : public ui::ViewController,
                            public KeypadControllerDelegate,
                            public ResistorPickerControllerDelegate,
                            public SolveControllerDelegate,
-                           public BestPairsControllerDelegate {
+                           public BestPairsControllerDelegate,
+                           public ui::TextSource {
 public:
     MainViewController();
     ~MainViewController() override;
@@ -61,6 +63,11 @@ public:
     void solve();
     void showCurrentGivenVin(float vin, float r1, float r2);
     void showPowerGivenVin(float vin, float r1, float r2);
+
+    /// The result for the clipboard: every figure shown, one a line (see resultText).
+    std::string copiedText() const override;
+    /// The figure a value field shows, exactly as shown, for `field` or a view in it.
+    std::string copiedTextOf(const ui::View& field) const override;
 
     // Presenting the panels; virtual so that a screen test can watch what gets presented.
     virtual void showKeypad();

@@ -7,6 +7,8 @@
 
 #include <GLES/gl.h>
 
+#include <cmath>
+
 namespace {
 
 // tan 7.3333°: a horizontal field of view of 14.667°, whatever the view's shape.
@@ -99,9 +101,10 @@ void MainScene::setPerspectiveView()
                     viewportRect.height);
     const double aspect = viewportRect.width / viewportRect.height;
     glFrustumf(-size, size, float(-size / aspect), float(size / aspect), nearPlane, farPlane);
-    // The bounds are in points; GL counts the layer's pixels.
-    glViewport(GLint(viewportRect.x * viewportScale), GLint(viewportRect.y * viewportScale),
-               GLsizei(viewportRect.width * viewportScale), GLsizei(viewportRect.height * viewportScale));
+    // The bounds are in points; GL counts the layer's pixels, rounded as the layer rounds them.
+    glViewport(GLint(std::lround(viewportRect.x * viewportScale)), GLint(std::lround(viewportRect.y * viewportScale)),
+               GLsizei(std::lround(viewportRect.width * viewportScale)),
+               GLsizei(std::lround(viewportRect.height * viewportScale)));
     glMatrixMode(GL_MODELVIEW);
 }
 

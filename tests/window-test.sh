@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X window (Xvfb), driven by real X input (xdotool): check the
-# window's icon, click Vin, type 10 and Enter, pick R1 and R2, read the result, keep a screenshot. Needs no GPU and no
+# window's icon, click Vin, type 10 and Enter, pick R1 and R2, copy the result (Ctrl+C, and one
+# field by its right-click menu) and read the clipboard back (xclip); step the window's size with
+# Ctrl+minus, Ctrl+plus and Ctrl+0, resize it (xdotool windowsize) and type Vin anew in the
+# resized window; read the result, keep a screenshot of the resized window. Needs no GPU and no
 # sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
@@ -11,7 +14,7 @@ if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
   exit 77
 fi
-for tool in xdotool xprop; do
+for tool in xdotool xprop xclip; do
   command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
 done
 
@@ -46,7 +49,40 @@ click r1_value
 press Down Return      # the integer wheel one row on, from 1 to 2
 click r2_value
 press Return
+
+status=0
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || echo "(nothing on the clipboard)"; }
+expect_clipboard() {
+  local got
+  got=$(clipboard)
+  if [ "$got" != "$2" ]; then printf 'FAIL: %s put\n%s\non the clipboard, not\n%s\n' "$1" "$got" "$2"; status=1; fi
+}
+press ctrl+c
+expect_clipboard "Ctrl+C" "$(printf '%s\n' 'Vin: 10V' 'R1: 2.0K 5%' 'R2: 1.0K 5%' 'Vout: 3.333V' 'Hi: 3.559V' \
+  'Lo: 3.115V' 'Current: 3.333mA' 'Power: 33.333mW')"
+# The menu opens where the right-click was; its one item, Copy, lies just below and right of it.
+xdotool mousemove --window "$window" $(centre vOutLabel) click 3; settle
+xdotool mousemove_relative 40 20 click 1; settle
+expect_clipboard "Copy on Vout's menu" "Vout: 3.333V"
+
 press p 1              # the best pairs for 10 V to 3.333 V, and the first of them
+
+# 2 is the start scale here: 640 x 960 pixels; 2.5 would not fit the display's 1024 rows.
+geometry() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }'; }
+expect_geometry() {
+  if [ "$(geometry)" != "$2" ]; then echo "FAIL: after $1 the window is $(geometry), not $2"; status=1; fi
+}
+press ctrl+minus;  expect_geometry "Ctrl+minus" 560x840
+press ctrl+plus;   expect_geometry "Ctrl+plus" 640x960
+press ctrl+plus;   expect_geometry "Ctrl+plus at the largest size that fits" 640x960
+press ctrl+minus ctrl+minus; expect_geometry "Ctrl+minus twice" 480x720
+press ctrl+0;      expect_geometry "Ctrl+0" 640x960
+# Wider than the screen's shape: it shows at 900 / 480 pixels a point, 100 pixels in from the left.
+xdotool windowsize "$window" 800 900; settle
+expect_geometry "the resize" 800x900
+xdotool mousemove --window "$window" $(centre vInLabel 800 900) click 1; settle
+press 2 0 Return       # Vin 20 V, typed into the resized window
+
 press ctrl+q
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the program"; exit 1; fi
@@ -56,12 +92,14 @@ program=
 cp "$work/screen.png" "$out/window-test.png"
 label() { awk -F '\t' -v name="$1" '$1 == name { print $2 }' "$work/labels.txt"; }
 echo "Vin: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel) | screenshot $out/window-test.png"
-status=0
 check() {
   if [ "$(label "$1")" != "$2" ]; then echo "FAIL: $1 shows \"$(label "$1")\", not \"$2\""; status=1; fi
 }
-check vInLabel "Vin: 10V"
+check vInLabel "Vin: 20V"
 check r1_value "1.5K 5%"  # the best pair over E24 with R1 + R2 from 1 kΩ to 1 MΩ
 check r2_value "750 5%"
-check vOutLabel "Vout: 3.333V"
+check vOutLabel "Vout: 6.667V"
+# A PNG's width and height stand in its first chunk, from byte 16, as two 4-byte numbers.
+shot=$(od -An -j16 -N8 -tu1 "$out/window-test.png" | awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')
+[ "$shot" = 800x900 ] || { echo "FAIL: the screenshot is $shot, not of the 800x900 window"; status=1; }
 exit $status

@@ -5,6 +5,7 @@
 
 #include "backend/Keys.h"
 #include "backend/Renderer.h"
+#include "backend/ViewGeometry.h"
 #include "calc/MainViewController.h"
 #include "calc/ValueText.h"
 #include "foundation/RunLoop.h"
@@ -126,23 +127,23 @@ void writeFramePng(const CAEAGLLayer& layer, const std::string& path)
 }
 
 // A picture of the window's pixels at `scale`, in the window surface's format.
-cairo_surface_t* newPicture(ui::Size size, int scale)
+cairo_surface_t* newPicture(ui::Size size, double scale)
 {
-    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.width) * scale,
-                                      static_cast<int>(size.height) * scale);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, backend::pixelLength(size.width, scale),
+                                      backend::pixelLength(size.height, scale));
 }
 
 // The pixels of `shown` that differ from the whole window drawn afresh into a picture like it.
 // Cairo rasterizes an antialiased edge that a clip cuts a few units differently, so only a
 // difference beyond that counts.
-long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::Window& window, int scale)
+long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::Window& window, double scale)
 {
     constexpr int rounding = 12; // of 255 in any channel; the rounding measured is up to 7
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> fresh(newPicture(window.bounds().size(), scale),
                                                                               cairo_surface_destroy);
     backend::Damage everything(window.bounds().size(), scale);
     everything.addEverything();
-    renderer.redraw(fresh.get(), window, scale, everything);
+    renderer.redraw(fresh.get(), window, {scale, 0, 0}, everything);
     long stale = 0;
     for (int y = 0; y < cairo_image_surface_get_height(shown); ++y) {
         auto row = [y](cairo_surface_t* s) {
@@ -227,8 +228,18 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         if (path.empty())
             throw Error("expects the name of a PNG file");
         window().layoutIfNeeded();
-        if (std::string problem = backend::writePng(window(), 2, path, &wheels_); !problem.empty())
+        if (std::string problem = backend::writePng(window(), ui::Screen::mainScreen().scale(), path, &wheels_);
+            !problem.empty())
             throw Error(problem);
+    };
+    words_["scale"] = [this](const std::string& arguments) {
+        const std::string text = oneWord(arguments, "a scale");
+        double scale = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+        if (error != std::errc() || end != text.data() + text.size() || !(scale > 0) || !std::isfinite(scale))
+            throw Error("expects a scale, a positive number of pixels a point, not \"" + text + "\"");
+        backend::rescale(window(), scale);
+        show(window());
     };
     words_["bands"] = [this](const std::string& arguments) {
         const ResistorModel& model = modelNamed(mainScreen(), oneWord(arguments, "a model name"));
@@ -340,14 +351,8 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
 
 int Driver::run(ui::Application& application)
 {
-    if (ui::Window* window = application.keyWindow()) {
-        int scale = ui::Screen::mainScreen().scale();
-        shown_ = {newPicture(window->bounds().size(), scale), cairo_surface_destroy};
-        damage_.emplace(window->bounds().size(), scale);
-        damage_->observe(*window);
-        damage_->addEverything();
-        present();
-    }
+    if (ui::Window* window = application.keyWindow())
+        show(*window);
     bool failed = false;
     std::string line;
     for (int number = 1; std::getline(commands_, line); ++number) {
@@ -387,12 +392,22 @@ void Driver::execute(const std::string& line)
     present();
 }
 
+void Driver::show(ui::Window& window)
+{
+    double scale = ui::Screen::mainScreen().scale();
+    shown_ = {newPicture(window.bounds().size(), scale), cairo_surface_destroy};
+    damage_.emplace(window.bounds().size(), scale);
+    damage_->observe(window);
+    damage_->addEverything();
+    present();
+}
+
 void Driver::present()
 {
     if (!damage_)
         return; // no window: nothing to draw
     window().layoutIfNeeded();
-    renderer_.redraw(shown_.get(), window(), ui::Screen::mainScreen().scale(), *damage_);
+    renderer_.redraw(shown_.get(), window(), {ui::Screen::mainScreen().scale(), 0, 0}, *damage_);
 }
 
 ui::Window& Driver::window() const

@@ -48,6 +48,8 @@ private:
     /// What the window does between events and timers: lays out, then draws what is damaged
     /// into the picture it keeps.
     void present();
+    /// Starts the picture of `window` afresh at the screen's scale, all of it to be drawn.
+    void show(ui::Window& window);
     ui::Window& window() const;
     MainViewController& mainScreen() const;
     /// The view named `name` in the topmost panel that has one, else on the main screen.

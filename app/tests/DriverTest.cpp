@@ -72,6 +72,9 @@ TEST(Driver, NamesTheLineAndTheFaultOfEveryMistakeAndExitsNonZero)
         {"frame", "", "frame: expects the name of a PNG file"},
         {"frame /nonexistent/folder/f.png", "", "frame: cannot write \"/nonexistent/folder/f.png\""},
         {"key Tab", "", "key: unknown key \"Tab\""},
+        {"scale 0", "", "scale: expects a scale, a positive number of pixels a point, not \"0\""},
+        {"scale big", "", "scale: expects a scale, a positive number of pixels a point, not \"big\""},
+        {"scale", "", "scale: expects a scale"},
         {"rows 0", "", "rows: no picker is open"},
         {"tap r1_value"},
         {"wheel 9 0", "", "wheel: the picker has no wheel 9 (it has 4)"},
@@ -131,6 +134,28 @@ TEST(Driver, FrameWritesTheLastPresentedImageAsPng)
         opaque += alpha(width / 2, y) == 255;
     EXPECT_GT(opaque, height / 2) << "the middle column crosses both resistors";
     cairo_surface_destroy(image);
+}
+
+TEST(Driver, AtAnotherScaleTheGLViewIsDrawnAtThePixelsItCovers)
+{
+    TemporaryFolder folder;
+    const auto frame = folder / "frame.png";
+    const auto shot = folder / "shot.png";
+    auto outcome = drive("set vInLabel Vin: 10V\nset r1_value 4.7K 5%\nset r2_value 4.7K 5%\ncall keypadDone\nscale 1.5\n"
+                         "where glView\nframe " + frame.string() + "\nshot " + shot.string() + "\n");
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.answers, "4 20 312 426\n") << "views stand where they stood, in points";
+    struct Expected {
+        std::filesystem::path path;
+        int width, height;
+    } expected[] = {{frame, 468, 639}, {shot, 480, 720}}; // 312 x 426 and 320 x 480 points
+    for (const Expected& e : expected) {
+        cairo_surface_t* image = cairo_image_surface_create_from_png(e.path.c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << e.path;
+        EXPECT_EQ(cairo_image_surface_get_width(image), e.width) << e.path;
+        EXPECT_EQ(cairo_image_surface_get_height(image), e.height) << e.path;
+        cairo_surface_destroy(image);
+    }
 }
 
 // glvnd finds no EGL vendor through an empty vendor list, as on a machine without Mesa.
@@ -287,6 +312,9 @@ TEST(Driver, KeysWorkThePanelsAsTheWindowsKeysDo)
         {"advance 0.3"},
         {"state", "2 0\n"},
         {"key Tab", "", "key: unknown key \"Tab\""},
+        {"scale 0", "", "scale: expects a scale, a positive number of pixels a point, not \"0\""},
+        {"scale big", "", "scale: expects a scale, a positive number of pixels a point, not \"big\""},
+        {"scale", "", "scale: expects a scale"},
         {"where vInLabel", "9 26 138 30\n"},
         {"shot " + png.string()},
     });
@@ -330,12 +358,16 @@ TEST(Driver, ThePictureKeptAndDrawnAgainWhereDamagedEqualsAWholeRedrawAfterEvery
         "tap vOutLabel", "advance 0.3", "key 3", "key Enter", "advance 0.1", "advance 0.4", // the selector
         "tap solve1", "advance 0.1", "advance 0.3", "advance 1",
     };
-    std::vector<Step> steps = {{"stale", "0\n"}};
-    for (const std::string& command : commands) {
-        steps.push_back({command});
-        steps.push_back({"stale", "0\n"});
+    // At a scale that is not a whole number, a point's edge falls inside a pixel.
+    for (const char* scale : {"2", "1.5"}) {
+        SCOPED_TRACE(std::string("at scale ") + scale);
+        std::vector<Step> steps = {{std::string("scale ") + scale}, {"stale", "0\n"}};
+        for (const std::string& command : commands) {
+            steps.push_back({command});
+            steps.push_back({"stale", "0\n"});
+        }
+        expectTranscript(steps);
     }
-    expectTranscript(steps);
 }
 
 // 5 V to 3.3 V over E24, as calc/tests/data/stock_oracle.py works it out in exact fractions:

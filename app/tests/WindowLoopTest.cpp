@@ -45,7 +45,7 @@ void click(ui::Window& window, const std::string& name)
     ui::View* view = window.topmostViewNamed(name);
     ASSERT_NE(view, nullptr) << name;
     ui::Rect r = view->convertRectToRoot(view->bounds());
-    const int scale = ui::Screen::mainScreen().scale();
+    const double scale = ui::Screen::mainScreen().scale(); // the window is made at the screen's size
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event event{};
         event.type = type;

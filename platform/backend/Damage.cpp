@@ -91,7 +91,7 @@ ui::Rect subtreeRect(const ui::View& view, ui::Rect rect)
 
 } // namespace
 
-Damage::Damage(ui::Size size, int scale) : size_(size), scale_(scale) {}
+Damage::Damage(ui::Size size, double scale) : size_(size), scale_(scale) {}
 
 Damage::~Damage()
 {
@@ -128,8 +128,8 @@ void Damage::viewNeedsDisplay(const ui::View& view)
 
 PixelRect Damage::pixelsOf(const ui::Rect& area) const
 {
-    int width = static_cast<int>(std::lround(size_.width * scale_));
-    int height = static_cast<int>(std::lround(size_.height * scale_));
+    int width = pixelLength(size_.width, scale_);
+    int height = pixelLength(size_.height, scale_);
     // Frames may hold any number, not-a-number too: clamp before turning into an integer.
     auto clamped = [](double pixels, int limit) {
         return std::isnan(pixels) ? 0 : static_cast<int>(std::clamp(pixels, 0.0, static_cast<double>(limit)));

@@ -27,7 +27,7 @@ struct PixelRect {
 class Damage : public ui::DisplayObserver {
 public:
     /// Damage of a window of `size` points drawn at `scale` pixels a point.
-    Damage(ui::Size size, int scale);
+    Damage(ui::Size size, double scale);
     ~Damage() override;
     Damage(const Damage&) = delete;
     Damage& operator=(const Damage&) = delete;
@@ -51,7 +51,7 @@ private:
     void addPresent(const gl::LayerHost& host, const ui::Rect& drawn);
 
     ui::Size size_;
-    int scale_;
+    double scale_;
     ui::Window* window_ = nullptr; // the window observed
     std::vector<PixelRect> rects_;
     // Where views that a running animation moves were drawn last: the window tells only

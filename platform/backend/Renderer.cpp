@@ -3,9 +3,11 @@
 /// screen's own resolution.
 #include "backend/Renderer.h"
 
+#include "backend/ContextMenu.h"
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
+#include "foundation/Text.h"
 #include "gl/EAGL.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
@@ -119,7 +121,8 @@ void drawLayer(cairo_t* cr, const CAEAGLLayer& layer, const ui::Rect& box)
 
 } // namespace
 
-Renderer::Renderer(const Wheels* wheels) : wheels_(wheels), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu)
+    : wheels_(wheels), menu_(menu), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
     // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -249,23 +252,41 @@ void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
     if (!window.isHidden())
         for (auto& subview : window.subviews())
             drawTree(cr, *subview, shownFrame(*subview).origin(), area);
+    if (menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
+        drawMenu(cr);
     cairo_restore(cr);
 }
 
-std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Window& window, int scale, Damage& damage)
+std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Window& window, const Fit& fit, Damage& damage)
 {
     // Moving views are damaged and drawn where they stand at this one instant.
     foundation::ClockFreeze frame;
     std::vector<PixelRect> rects = damage.take();
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    for (const PixelRect& r : rects)
-        draw(cr, window,
-             {static_cast<double>(r.x) / scale, static_cast<double>(r.y) / scale, static_cast<double>(r.width) / scale,
-              static_cast<double>(r.height) / scale});
+    cairo_translate(cr, fit.x, fit.y);
+    cairo_scale(cr, fit.scale, fit.scale);
+    for (PixelRect& r : rects) {
+        draw(cr, window, {r.x / fit.scale, r.y / fit.scale, r.width / fit.scale, r.height / fit.scale});
+        r.x += fit.x;
+        r.y += fit.y;
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return rects;
+}
+
+// A raised face like a key's, its items one under another, the one under the pointer lit.
+void Renderer::drawMenu(cairo_t* cr)
+{
+    ui::Rect box = menu_->frame();
+    drawFace(cr, box, darkKey, fieldEdge);
+    for (int item = 0; item < static_cast<int>(menu_->items().size()); ++item) {
+        ui::Rect row{box.x, box.y + item * ContextMenu::itemHeight, box.width, ContextMenu::itemHeight};
+        if (item == menu_->lit())
+            drawFace(cr, {row.x + 2, row.y + 2, row.width - 4, row.height - 4}, withAlpha(accent, 0.35f), accent);
+        drawText(cr, pango_, menu_->items()[static_cast<size_t>(item)].title, {row.x + 10, row.y, row.width - 20, row.height},
+                 {14, false, ui::TextAlignment::Left, ui::Color::white()});
+    }
 }
 
 void Renderer::drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area)
@@ -371,11 +392,15 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
     cairo_restore(cr);
 }
 
-std::string writePng(const ui::Window& window, int scale, const std::string& path, const Wheels* wheels)
+void fillBackground(cairo_t* cr, double width, double height) { fillRect(cr, {0, 0, width, height}, base); }
+
+std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels)
 {
+    if (!(scale > 0) || !std::isfinite(scale))
+        return foundation::format("cannot draw at a scale of %g: it must be a positive number", scale);
     ui::Rect whole = window.bounds();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(whole.width * scale),
-                                                          static_cast<int>(whole.height * scale));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelLength(whole.width, scale), pixelLength(whole.height, scale));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     Renderer(wheels).draw(cr, window, whole);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/Damage.h"
+#include "backend/ViewGeometry.h"
 #include "ui/Geometry.h"
 
 #include <string>
@@ -19,12 +20,14 @@ class Window;
 
 namespace backend {
 
+class ContextMenu;
 class Wheels;
 
 class Renderer {
 public:
     /// `wheels`, when given, says where moving wheels stand; otherwise each shows its selected row.
-    explicit Renderer(const Wheels* wheels = nullptr);
+    /// `menu`, when given and open, is drawn over everything.
+    explicit Renderer(const Wheels* wheels = nullptr, const ContextMenu* menu = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -32,22 +35,29 @@ public:
     /// Draws the part `area` (window points) of `window` into `cr`, whose user space is the
     /// window's points: the title strip, then every shown view, back to front.
     void draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area);
-    /// Brings `surface`, a picture of `window` at `scale` pixels a point kept between frames, up
-    /// to date: draws what `damage` holds, all at one instant of the clock. Returns the pixel
-    /// rectangles drawn.
-    std::vector<PixelRect> redraw(cairo_surface_t* surface, const ui::Window& window, int scale, Damage& damage);
+    /// Brings `surface`, a picture kept between frames that shows `window` as `fit` says (at its
+    /// scale, from its offset), up to date: draws what `damage` holds, all at one instant of the
+    /// clock. Returns the rectangles drawn, in the surface's pixels.
+    std::vector<PixelRect> redraw(cairo_surface_t* surface, const ui::Window& window, const Fit& fit, Damage& damage);
 
 private:
     void drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area);
     void drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box);
     void drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box);
+    void drawMenu(cairo_t* cr);
 
     const Wheels* wheels_;
+    const ContextMenu* menu_;
     PangoContext* pango_;
 };
 
-/// Draws the whole window at `scale` pixels a point into the PNG file `path`, with the wheels
-/// where `wheels` has them; returns what went wrong, or the empty text when the file was written.
-std::string writePng(const ui::Window& window, int scale, const std::string& path, const Wheels* wheels = nullptr);
+/// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a
+/// window of another shape than the screen's shows it beside the screen.
+void fillBackground(cairo_t* cr, double width, double height);
+
+/// Draws the whole window at `scale` pixels a point (any positive number) into the PNG file
+/// `path`, with the wheels where `wheels` has them; returns what went wrong, or the empty text
+/// when the file was written.
+std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels = nullptr);
 
 } // namespace backend

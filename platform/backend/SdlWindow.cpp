@@ -8,6 +8,7 @@
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "ui/Label.h"
+#include "ui/TextSource.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 namespace backend {
@@ -108,6 +110,18 @@ std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
     return std::nullopt;
 }
 
+// The clipboard, through SDL: it serves X11 and Wayland alike.
+void copy(const std::string& text)
+{
+    if (!text.empty() && SDL_SetClipboardText(text.c_str()) != 0)
+        foundation::log("cannot copy to the clipboard: %s", SDL_GetError());
+}
+
+const ui::TextSource* textSourceOf(ui::Window& window)
+{
+    return dynamic_cast<const ui::TextSource*>(window.rootViewController());
+}
+
 void writeLabels(const ui::View& view, std::ofstream& out)
 {
     if (auto* label = dynamic_cast<const ui::Label*>(&view); label && !view.name().empty())
@@ -133,23 +147,33 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, 640, 960};
-    int scale = chooseScale(ui::Screen::mainScreen().bounds().size(), usable.w, usable.h);
+    // How dense the display is, as SDL tells it (SDL_GetDisplayDPI: on X11 from the monitor's
+    // size in millimetres that XRandR reports). Where SDL cannot tell, as under Xvfb, the display
+    // counts as a plain one of 96 dots an inch.
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0)
+        dpi = 0;
+    ui::Size points = ui::Screen::mainScreen().bounds().size();
+    double scale = chooseScale(points, usable.w, usable.h, dpi);
+    double largest = chooseScale(points, usable.w, usable.h, std::numeric_limits<double>::infinity());
     ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
-    ui::Rect screen = ui::Screen::mainScreen().bounds();
     // Untitled until the application has made its window (run).
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(screen.width) * scale,
-                                          static_cast<int>(screen.height) * scale, SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelLength(points.width, scale),
+                                          pixelLength(points.height, scale), SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         problem = foundation::format("cannot open a window: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, pixelLength(points.width, 0.5), pixelLength(points.height, 0.5));
     reportMilestone("window on screen");
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, std::move(keys)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, largest, std::move(keys)));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, int scale, KeyMap keys) : window_(window), scale_(scale), keys_(std::move(keys)) {}
+SdlWindow::SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys)
+    : window_(window), startScale_(scale), largestScale_(largestScale), fit_{scale, 0, 0}, keys_(std::move(keys))
+{
+}
 
 SdlWindow::~SdlWindow()
 {
@@ -211,7 +235,7 @@ int SdlWindow::run(ui::Application& application)
     }
     SDL_SetWindowTitle(window_, window->title().c_str());
     wheels_.setWindow(window);
-    damage_.emplace(window->bounds().size(), scale_);
+    damage_.emplace(window->bounds().size(), startScale_);
     damage_->observe(*window);
     damage_->addEverything();
     bool firstFrame = true;
@@ -250,7 +274,7 @@ int SdlWindow::run(ui::Application& application)
     return failed_ ? 1 : 0;
 }
 
-void SdlWindow::present(const ui::Window& window)
+void SdlWindow::present(ui::Window& window)
 {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
@@ -258,8 +282,10 @@ void SdlWindow::present(const ui::Window& window)
         failed_ = true;
         return;
     }
-    if (surface != drawnSurface_) {
-        // A new window surface holds nothing yet: wrap it and draw all of it.
+    bool fresh = surface != drawnSurface_;
+    if (fresh) {
+        // A new window surface, at start or after a resize, holds nothing yet: wrap it, fit the
+        // screen to it and draw all of it.
         if (cairoSurface_)
             cairo_surface_destroy(cairoSurface_);
         Uint32 format = surface->format->format;
@@ -273,12 +299,37 @@ void SdlWindow::present(const ui::Window& window)
         cairoSurface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                                             CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
         drawnSurface_ = surface;
-        damage_->addEverything();
+        fit(window, surface->w, surface->h);
+        cairo_t* cr = cairo_create(cairoSurface_);
+        fillBackground(cr, surface->w, surface->h); // where the screen does not reach
+        cairo_destroy(cr);
     }
     std::vector<SDL_Rect> shown;
-    for (const PixelRect& r : renderer_.redraw(cairoSurface_, window, scale_, *damage_))
+    for (const PixelRect& r : renderer_.redraw(cairoSurface_, window, fit_, *damage_))
         shown.push_back({r.x, r.y, r.width, r.height});
-    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    if (fresh)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+void SdlWindow::fit(ui::Window& window, int width, int height)
+{
+    fit_ = fitScreen(window.bounds().size(), width, height);
+    // Damage counts the screen's pixels at its scale: a new scale needs a new count of them.
+    damage_.emplace(window.bounds().size(), fit_.scale);
+    damage_->observe(window);
+    if (fit_.scale != ui::Screen::mainScreen().scale()) {
+        rescale(window, fit_.scale);
+        window.layoutIfNeeded();
+    }
+    damage_->addEverything();
+}
+
+void SdlWindow::resizeTo(double scale)
+{
+    ui::Size points = ui::Screen::mainScreen().bounds().size();
+    SDL_SetWindowSize(window_, pixelLength(points.width, scale), pixelLength(points.height, scale));
 }
 
 bool SdlWindow::waitForInput(double seconds, SDL_Event& event)
@@ -297,23 +348,107 @@ bool SdlWindow::waitForInput(double seconds, SDL_Event& event)
 
 ui::Point SdlWindow::pointOf(int x, int y) const
 {
-    return {static_cast<double>(x) / scale_, static_cast<double>(y) / scale_};
+    return {(x - fit_.x) / fit_.scale, (y - fit_.y) / fit_.scale};
+}
+
+std::optional<double> SdlWindow::scaleShortcut(const SDL_Keysym& keysym) const
+{
+    if (!(keysym.mod & KMOD_CTRL))
+        return std::nullopt;
+    switch (keysym.sym) {
+    case SDLK_PLUS:
+    case SDLK_EQUALS: // the plus key's own, unshifted
+    case SDLK_KP_PLUS:
+        return stepScale(fit_.scale, 1, largestScale_);
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return stepScale(fit_.scale, -1, largestScale_);
+    case SDLK_0:
+    case SDLK_KP_0:
+        return startScale_;
+    default:
+        return std::nullopt;
+    }
+}
+
+void SdlWindow::copyAll(ui::Window& window)
+{
+    if (const ui::TextSource* source = textSourceOf(window))
+        copy(source->copiedText());
+}
+
+void SdlWindow::menuNeedsDisplay()
+{
+    if (menu_.isOpen())
+        damage_->add(menu_.frame());
+}
+
+void SdlWindow::openMenu(ui::Window& window, ui::Point point)
+{
+    menuNeedsDisplay();
+    menu_.close();
+    const ui::TextSource* source = textSourceOf(window);
+    ui::Control* field = controlAt(window, point);
+    std::string text = source && field ? source->copiedTextOf(*field) : "";
+    if (text.empty())
+        return;
+    menu_.open(point, {{"Copy", [text] { copy(text); }}}, window.bounds());
+    menuNeedsDisplay();
 }
 
 void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
 {
+    // An open menu takes the pointer and Escape: a click elsewhere only closes it.
+    if (menu_.isOpen()) {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && menu_.itemAt(pointOf(event.button.x, event.button.y)) >= 0)
+                return;
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                break;
+            menuNeedsDisplay();
+            menu_.close();
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                menuNeedsDisplay();
+                menu_.choose(menu_.itemAt(pointOf(event.button.x, event.button.y)));
+            }
+            return;
+        case SDL_MOUSEMOTION:
+            if (menu_.light(pointOf(event.motion.x, event.motion.y)))
+                menuNeedsDisplay();
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym != SDLK_ESCAPE)
+                break;
+            menuNeedsDisplay();
+            menu_.close();
+            return;
+        default:
+            break;
+        }
+    }
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             SDL_UpdateWindowSurface(window_);
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The next present takes the new surface and fits the screen to it.
+            drawnSurface_ = nullptr;
+            menu_.close();
+            damage_->addEverything();
+        }
         break;
     // Touches arrive as mouse events too (SDL's default), so the mouse path serves both.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             pointer_.press(window, pointOf(event.button.x, event.button.y), secondsOf(event.button.timestamp));
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            openMenu(window, pointOf(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
@@ -334,6 +469,10 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
             quit_ = true;
+        else if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL))
+            copyAll(window);
+        else if (auto scale = scaleShortcut(event.key.keysym))
+            resizeTo(*scale);
         else if (auto key = keyPressOf(event.key.keysym))
             pressKey(window, keys_, *key, wheels_);
         break;

@@ -2,10 +2,12 @@
 /// mouse, touch and keys into touches and key presses.
 #pragma once
 
+#include "backend/ContextMenu.h"
 #include "backend/Damage.h"
 #include "backend/Keys.h"
 #include "backend/Pointer.h"
 #include "backend/Renderer.h"
+#include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "backend/XConnection.h"
 #include "ui/Application.h"
@@ -17,6 +19,7 @@
 struct SDL_Window;
 struct SDL_Surface;
 union SDL_Event;
+struct SDL_Keysym;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace backend {
@@ -38,21 +41,37 @@ public:
 
 
 private:
-    SdlWindow(SDL_Window* window, int scale, KeyMap keys);
+    SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys);
     /// Draws what is damaged into the window surface and presents those rectangles.
-    void present(const ui::Window& window);
+    void present(ui::Window& window);
     /// Sleeps until input comes or `seconds` have passed (infinity: until input); true with the
     /// first input in `event`.
     bool waitForInput(double seconds, SDL_Event& event);
+    /// Fits the screen to a window surface of `width` × `height` pixels: its scale and place,
+    /// the damage counted at that scale, the views laid out at it.
+    void fit(ui::Window& window, int width, int height);
+    /// Asks for the window size that shows the screen at `scale`; the resize follows as an event.
+    void resizeTo(double scale);
+    /// The scale Ctrl+plus, Ctrl+minus or Ctrl+0 asks for, or none for another key.
+    std::optional<double> scaleShortcut(const SDL_Keysym& keysym) const;
     void handle(const SDL_Event& event, ui::Window& window);
     ui::Point pointOf(int x, int y) const;
+    /// Ctrl+C: the root view controller's text, when it offers some, onto the clipboard.
+    void copyAll(ui::Window& window);
+    /// A right-click at `point`: a menu to copy what the field there shows, if it shows anything.
+    void openMenu(ui::Window& window, ui::Point point);
+    /// Asks for the menu's pixels to be drawn again, before and after it changes.
+    void menuNeedsDisplay();
 
     SDL_Window* window_;
     XConnection xConnection_{window_};
-    int scale_;
+    double startScale_;   // Ctrl+0 comes back to it
+    double largestScale_; // the largest step the display holds
+    Fit fit_;             // where the screen stands in the window now
     KeyMap keys_;
     Wheels wheels_;
-    Renderer renderer_{&wheels_};
+    ContextMenu menu_;
+    Renderer renderer_{&wheels_, &menu_};
     std::optional<Damage> damage_;
     Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps

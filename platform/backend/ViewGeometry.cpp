@@ -1,9 +1,11 @@
 /// \file Where views stand in their window.
 #include "backend/ViewGeometry.h"
 
-#include "ui/View.h"
+#include "ui/Window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace backend {
 
@@ -45,10 +47,58 @@ ui::Rect unite(const ui::Rect& a, const ui::Rect& b)
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
-int chooseScale(ui::Size points, int width, int height)
+Fit fitScreen(ui::Size points, int width, int height)
 {
-    // Below 2 the only whole scale left is 1, used even on a display too small for it.
-    return points.width * 2 <= width && points.height * 2 <= height ? 2 : 1;
+    double scale = std::min(width / points.width, height / points.height);
+    if (!(scale > 0))
+        return {};
+    return {scale, (width - pixelLength(points.width, scale)) / 2, (height - pixelLength(points.height, scale)) / 2};
+}
+
+int pixelLength(double points, double scale) { return static_cast<int>(std::lround(points * scale)); }
+
+double chooseScale(ui::Size points, int width, int height, double dpi)
+{
+    // Plain displays get 2, as the screen was made for; a desktop that asks for more gets more.
+    double wanted = 2 * std::max(1.0, dpi / 96);
+    double chosen = scaleSteps[0];
+    for (double step : scaleSteps)
+        if (step <= wanted + 1e-9 && pixelLength(points.width, step) <= width && pixelLength(points.height, step) <= height)
+            chosen = step;
+    return chosen;
+}
+
+double stepScale(double scale, int direction, double largest)
+{
+    // A scale a hair off a step (one the window was resized to) counts as that step.
+    constexpr double near = 1e-6;
+    if (direction > 0) {
+        for (double step : scaleSteps)
+            if (step > scale + near)
+                return step <= largest + near ? step : scale;
+    } else {
+        for (auto step = std::rbegin(scaleSteps); step != std::rend(scaleSteps); ++step)
+            if (*step < scale - near)
+                return *step;
+    }
+    return scale;
+}
+
+namespace {
+
+void needLayout(ui::View& view)
+{
+    view.setNeedsLayout();
+    for (auto& subview : view.subviews())
+        needLayout(*subview);
+}
+
+} // namespace
+
+void rescale(ui::Window& window, double scale)
+{
+    ui::Screen::mainScreen().setScale(scale);
+    needLayout(window);
 }
 
 } // namespace backend

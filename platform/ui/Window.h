@@ -3,6 +3,7 @@
 
 #include "ui/View.h"
 
+#include <limits>
 #include <string>
 
 namespace ui {
@@ -16,12 +17,13 @@ public:
     Rect bounds() const { return {0, 0, 320, 480}; }
     /// The part of the screen below the 20-point title strip, where the root view lies.
     Rect applicationFrame() const { return {0, 20, 320, 460}; }
-    /// Pixels per point: a whole number, 2 unless the display chose another.
-    int scale() const { return scale_; }
-    void setScale(int scale) { scale_ = scale > 0 ? scale : 1; }
+    /// Pixels per point: any positive number, 2 unless the window chose another.
+    double scale() const { return scale_; }
+    /// A scale that is not a positive number is taken as 1.
+    void setScale(double scale) { scale_ = scale > 0 && scale < std::numeric_limits<double>::infinity() ? scale : 1; }
 
 private:
-    int scale_ = 2;
+    double scale_ = 2;
 };
 
 /// Hears of every view of a window whose pixels may have changed: before and after a move, and

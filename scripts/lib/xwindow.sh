@@ -23,7 +23,12 @@ start_xvfb() {
   export DISPLAY=:$(head -n 1 "$work/display")
 }
 
-# Where the driver, running the same layouts, puts a view: its centre in window pixels (scale 2).
+# Where the driver, running the same layouts, puts a view: its centre in window pixels, in a
+# window of WIDTH x HEIGHT pixels (640 x 960 unless given), which shows the 320 x 480 points of the
+# screen as large as fit, in the middle.
 centre() {
-  printf 'where %s\n' "$1" | "$driver" 2>/dev/null | awk '{ printf "%d %d", ($1 + $3 / 2) * 2, ($2 + $4 / 2) * 2 }'
+  printf 'where %s\n' "$1" | "$driver" 2>/dev/null | awk -v w="${2:-640}" -v h="${3:-960}" '{
+    s = w / 320 < h / 480 ? w / 320 : h / 480
+    x0 = int((w - int(320 * s + 0.5)) / 2); y0 = int((h - int(480 * s + 0.5)) / 2)
+    printf "%d %d", x0 + ($1 + $3 / 2) * s, y0 + ($2 + $4 / 2) * s }'
 }

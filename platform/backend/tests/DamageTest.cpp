@@ -19,9 +19,12 @@ TEST(Damage, RoundsOutToWholePixelsAndClipsToTheWindow)
 {
     struct Case {
         ui::Rect area;
-        int scale;
+        double scale;
         std::vector<PixelRect> expected;
     } cases[] = {
+        {{10, 20, 30, 40}, 1.5, {{15, 30, 45, 60}}},
+        {{10.5, 0, 1, 1}, 1.5, {{15, 0, 3, 2}}},
+        {{300, 470, 50, 50}, 1.5, {{450, 705, 30, 15}}}, // clipped to the 480 x 720 pixels at 1.5
         {{10, 20, 30, 40}, 2, {{20, 40, 60, 80}}},
         {{10.25, 20.75, 1, 1}, 2, {{20, 41, 3, 3}}},
         {{10.25, 20.75, 1, 1}, 3, {{30, 62, 4, 4}}},

@@ -24,15 +24,7 @@ ui::Control* controlAt(ui::Window& window, ui::Point point)
     return nullptr;
 }
 
-bool holds(const ui::View& root, const ui::View* view)
-{
-    if (&root == view)
-        return true;
-    for (auto& subview : root.subviews())
-        if (holds(*subview, view))
-            return true;
-    return false;
-}
+bool holds(const ui::View& root, const ui::View* view) { return root.isAncestorOf(view); }
 
 void Pointer::press(ui::Window& window, ui::Point point, double time)
 {

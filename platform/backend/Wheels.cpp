@@ -153,6 +153,8 @@ void Wheels::moveFocus(ui::PickerView& picker, int by)
     std::erase_if(focus_, [&](auto& f) { return f.first == &picker || !isInWindow(f.first); });
     focus_.emplace_back(&picker, std::clamp(current + by, 0L, components - 1));
     picker.setNeedsDisplay();
+    if (window_)
+        window_->setFocus(&picker, focus_.back().second);
 }
 
 void Wheels::turnFocused(ui::PickerView& picker, int by)

@@ -63,6 +63,16 @@ Window* View::window()
     return dynamic_cast<Window*>(root);
 }
 
+bool View::isAncestorOf(const View* view) const
+{
+    if (this == view)
+        return true;
+    for (auto& subview : subviews_)
+        if (subview->isAncestorOf(view))
+            return true;
+    return false;
+}
+
 View* View::findViewNamed(const std::string& name)
 {
     if (name_ == name)

@@ -49,6 +49,9 @@ public:
     void removeFromSuperview();
     /// The window at the root of this view's tree, or nullptr when it is in none.
     Window* window();
+    /// Whether `view` is this view or lies anywhere in its subtree; `view` itself is not followed,
+    /// so it may be one that is gone.
+    bool isAncestorOf(const View* view) const;
     /// The first view in this subtree (itself included) named `name`.
     View* findViewNamed(const std::string& name);
     /// The view named `name` that is drawn above every other of that name in this subtree.

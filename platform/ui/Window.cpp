@@ -24,6 +24,20 @@ void Window::setRootViewController(ViewController* controller)
     addSubview(std::move(root));
 }
 
+void Window::setFocus(View* view, long component)
+{
+    if (view == focusedView() && component == focusedComponent_)
+        return;
+    if (View* before = focusedView())
+        before->setNeedsDisplay();
+    focused_ = view;
+    focusedComponent_ = view ? component : -1;
+    if (view)
+        view->setNeedsDisplay();
+}
+
+View* Window::focusedView() { return focused_ && focused_ != this && isAncestorOf(focused_) ? focused_ : nullptr; }
+
 void Window::makeKeyAndVisible()
 {
     setHidden(false);

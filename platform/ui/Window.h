@@ -50,6 +50,15 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(const std::string& title) { setDrawnProperty(title_, title); }
 
+    /// Where the keyboard's focus is, as the focus ring or a picker's chosen wheel shows it: a
+    /// view of this window (of a picker, its wheel `component`; -1 for the view as a whole), or
+    /// nothing. Both the view that loses it and the one that takes it are drawn again, which
+    /// is also how the accessibility side hears of it.
+    void setFocus(View* view, long component = -1);
+    /// The focused view; nullptr when there is none or it has left the window since.
+    View* focusedView();
+    long focusedComponent() const { return focusedComponent_; }
+
     /// Makes this the key window and shows it.
     void makeKeyAndVisible();
     bool isKeyWindow() const;
@@ -58,6 +67,8 @@ private:
     ViewController* rootViewController_ = nullptr;
     DisplayObserver* displayObserver_ = nullptr;
     std::string title_;
+    View* focused_ = nullptr; // compared, and followed only once found in the tree
+    long focusedComponent_ = -1;
 };
 
 } // namespace ui

@@ -108,6 +108,7 @@ void Damage::observe(ui::Window& window)
 
 void Damage::viewNeedsDisplay(const ui::View& view)
 {
+    heard_ = true;
     if (isInsideHiddenView(view))
         return;
     ui::Rect drawn = subtreeRect(view, rectInWindow(view));

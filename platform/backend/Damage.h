@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace gl {
@@ -40,6 +41,9 @@ public:
     void add(const ui::Rect& area);
     void addEverything();
     bool empty() const { return rects_.empty(); }
+    /// Whether any view was reported since the last call, also one whose change draws nothing
+    /// (a view off the screen, or hidden): for what describes the views rather than draws them.
+    bool takeHeard() { return std::exchange(heard_, false); }
     /// The damaged pixels as a few rectangles that do not overlap one another; clears the damage.
     /// Views that are moving count where they stand at the clock's present, so the pixels are
     /// right when drawn at that same instant.
@@ -54,6 +58,7 @@ private:
     double scale_;
     ui::Window* window_ = nullptr; // the window observed
     std::vector<PixelRect> rects_;
+    bool heard_ = false;
     // Where views that a running animation moves were drawn last: the window tells only
     // where such a view is now, and the place it leaves must be drawn again as well.
     std::map<const ui::View*, ui::Rect> drawnWhileMoving_;

@@ -250,10 +250,18 @@ int SdlWindow::run(ui::Application& application)
                 reportMilestone("first frame");
             firstFrame = false;
         }
+        if (guest_ && !firstFrame && damage_->takeHeard()) {
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(window_, &x, &y);
+            guest_->viewsChanged(*window, {static_cast<double>(x), static_cast<double>(y)});
+        }
         // Sleep until the next timer is due or input arrives, whichever comes first.
         double wait = loop.nextFireDate() - foundation::clock().now();
+        std::vector<pollfd> files;
+        if (guest_)
+            guest_->prepareToWait(files, wait);
         SDL_Event event;
-        for (bool got = waitForInput(wait, event); got && !quit_; got = SDL_PollEvent(&event)) {
+        for (bool got = waitForInput(wait, event, files); got && !quit_; got = SDL_PollEvent(&event)) {
             try {
                 handle(event, *window);
             } catch (const ui::LayoutError& error) {
@@ -261,6 +269,8 @@ int SdlWindow::run(ui::Application& application)
                 foundation::alert("%s", error.what());
             }
         }
+        if (guest_)
+            guest_->dispatch(files);
         loop.fireDueTimers();
     }
     if (const char* folder = std::getenv("DIVIDER_DUMP")) {
@@ -332,15 +342,17 @@ void SdlWindow::resizeTo(double scale)
     SDL_SetWindowSize(window_, pixelLength(points.width, scale), pixelLength(points.height, scale));
 }
 
-bool SdlWindow::waitForInput(double seconds, SDL_Event& event)
+bool SdlWindow::waitForInput(double seconds, SDL_Event& event, std::vector<pollfd>& files)
 {
+    if (!xConnection_.usable() && !files.empty())
+        seconds = std::min(seconds, 0.02); // the guest's files cannot be waited on here: look often
     int milliseconds = std::isinf(seconds) ? -1 : static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
     if (!xConnection_.usable())
         return milliseconds < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, milliseconds);
     auto takeQueued = [&event] { return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; };
     if (takeQueued())
         return true;
-    if (!xConnection_.waitForInput(milliseconds))
+    if (!xConnection_.waitForInput(milliseconds, files))
         return false;
     SDL_PumpEvents();
     return takeQueued();

@@ -5,6 +5,7 @@
 #include "backend/ContextMenu.h"
 #include "backend/Damage.h"
 #include "backend/Keys.h"
+#include "backend/LoopGuest.h"
 #include "backend/Pointer.h"
 #include "backend/Renderer.h"
 #include "backend/ViewGeometry.h"
@@ -38,15 +39,17 @@ public:
     /// Shows the PNG file `path` as the window's icon; one that cannot be read leaves the
     /// desktop's default icon (the log says why).
     void setIcon(const std::string& path);
+    /// Served in every pass of the loop from the first frame on; not owned; nullptr for none.
+    void setGuest(LoopGuest* guest) { guest_ = guest; }
 
 
 private:
     SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys);
     /// Draws what is damaged into the window surface and presents those rectangles.
     void present(ui::Window& window);
-    /// Sleeps until input comes or `seconds` have passed (infinity: until input); true with the
-    /// first input in `event`.
-    bool waitForInput(double seconds, SDL_Event& event);
+    /// Sleeps until input comes, one of the guest's `files` is ready, or `seconds` have passed
+    /// (infinity: until input); true with the first input in `event`.
+    bool waitForInput(double seconds, SDL_Event& event, std::vector<pollfd>& files);
     /// Fits the screen to a window surface of `width` × `height` pixels: its scale and place,
     /// the damage counted at that scale, the views laid out at it.
     void fit(ui::Window& window, int width, int height);
@@ -76,6 +79,7 @@ private:
     Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
     cairo_surface_t* cairoSurface_ = nullptr;
+    LoopGuest* guest_ = nullptr;
     bool quit_ = false;
     bool failed_ = false;
 };

@@ -19,16 +19,19 @@ XConnection::XConnection(SDL_Window* window)
     }
 }
 
-bool XConnection::waitForInput(int milliseconds) const
+bool XConnection::waitForInput(int milliseconds, std::vector<pollfd>& others) const
 {
     // Requests still in Xlib's buffer would never be answered; events it has read already (while
     // a present waited for the server, say) are no longer on the socket.
     XFlush(display_);
     if (XEventsQueued(display_, QueuedAlready) > 0)
         return true;
-    pollfd connection{socket_, POLLIN, 0};
+    others.push_back({socket_, POLLIN, 0});
+    int ready = poll(others.data(), others.size(), milliseconds);
+    pollfd connection = others.back();
+    others.pop_back();
     // Interrupted by a signal counts as input, so that SDL's pump turns an interrupt into a quit.
-    return poll(&connection, 1, milliseconds) != 0;
+    return ready < 0 || connection.revents != 0;
 }
 
 } // namespace backend

@@ -2,6 +2,10 @@
 /// then costs no round of SDL's event pump, which reads the socket many times over.
 #pragma once
 
+#include <poll.h>
+
+#include <vector>
+
 struct SDL_Window;
 struct _XDisplay;
 
@@ -12,9 +16,9 @@ public:
     /// The connection of `window`; not usable when the window is not on X.
     explicit XConnection(SDL_Window* window);
     bool usable() const { return display_ != nullptr; }
-    /// Sleeps until input arrives or `milliseconds` pass (-1: no limit); false when the time ran
-    /// out with no input. True at once when Xlib holds events it has read already.
-    bool waitForInput(int milliseconds) const;
+    /// Sleeps until input arrives, or one of `others` is ready, or `milliseconds` pass (-1: no
+    /// limit); false when no input came. True at once when Xlib holds events it has read already.
+    bool waitForInput(int milliseconds, std::vector<pollfd>& others) const;
 
 private:
     _XDisplay* display_ = nullptr;

@@ -1,0 +1,32 @@
+/// \file What the window's loop serves beside the views: told when they change, and given
+/// its turn to wait on files of its own and to handle what arrived on them.
+#pragma once
+
+#include "ui/Geometry.h"
+
+#include <poll.h>
+
+#include <vector>
+
+namespace ui {
+class Window;
+}
+
+namespace backend {
+
+class LoopGuest {
+public:
+    virtual ~LoopGuest() = default;
+    /// Views of `window` may have changed, whether or not that drew anything; the first call
+    /// comes once the first frame is on the screen. `origin` is where the window's top left
+    /// pixel stands on the screen.
+    virtual void viewsChanged(ui::Window& window, ui::Point origin) = 0;
+    /// Before the loop sleeps: adds the files whose input should wake it, and may shorten
+    /// `seconds` (infinite for no deadline).
+    virtual void prepareToWait(std::vector<pollfd>& files, double& seconds) = 0;
+    /// After the loop woke, with the files as the wait left them: handles what arrived,
+    /// without blocking.
+    virtual void dispatch(const std::vector<pollfd>& files) = 0;
+};
+
+} // namespace backend

@@ -1,0 +1,42 @@
+/// \file The window's views as accessible objects (ATK), the way a screen reader reads and
+/// presses them: the window a frame, fields and keys push buttons, figure lines labels, each
+/// picker wheel a list of its rows. Hidden views are left out.
+#pragma once
+
+#include "ui/Geometry.h"
+
+#include <memory>
+#include <string>
+
+typedef struct _AtkObject AtkObject;
+
+namespace ui {
+class Window;
+}
+
+namespace assistive {
+
+class AccessibleTree {
+public:
+    /// `applicationName` names the application object, which holds the window's frame.
+    explicit AccessibleTree(const std::string& applicationName);
+    ~AccessibleTree();
+    AccessibleTree(const AccessibleTree&) = delete;
+    AccessibleTree& operator=(const AccessibleTree&) = delete;
+
+    /// The application object; the tree keeps it.
+    AtkObject* root() const;
+
+    /// Brings the objects in line with `window`'s views as they are now, and reports each
+    /// difference as a screen reader hears it: children added and removed, a name or a text
+    /// changed, a wheel's selected row, the focus. `origin` is the window's top left pixel on
+    /// the screen. The window must outlive the tree, or the next `sync`.
+    void sync(ui::Window& window, ui::Point origin);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+} // namespace assistive

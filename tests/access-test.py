@@ -1,0 +1,155 @@
+"""The program as a screen reader sees it on the accessibility bus: its frame and fields, a
+calculation made by pressing them (Vin 12 on the keypad, R1 and R2 on the picker), the result
+read back, and what was reported on the way. Run by access-test.sh with the program started."""
+
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+failures = []
+events = []
+
+def check(what, got, wanted):
+    if got != wanted:
+        failures.append(f'{what}: "{got}", not "{wanted}"')
+
+def pump():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+def wait_for(what, probe, seconds=10):
+    """Polls `probe` until it gives something; fails the test with `what` when it never does."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    print(f"FAIL: {what}")
+    sys.exit(1)
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "divider":
+            return app
+    return None
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+def named(frame, ident):
+    """The object of the view `ident` that is drawn on top: the last in the tree's order."""
+    found = [node for node in walk(frame) if node.get_accessible_id() == ident]
+    return found[-1] if found else None
+
+def state(node, which):
+    return node.get_state_set().contains(which)
+
+def press(frame, ident):
+    node = wait_for(f"no {ident} to press", lambda: named(frame, ident))
+    with warnings.catch_warnings():  # this Atspi's one name getter, though marked deprecated
+        warnings.simplefilter("ignore", DeprecationWarning)
+        actions = [node.get_action_name(i) for i in range(node.get_n_actions())]
+    if "press" not in actions:
+        print(f'FAIL: {ident} has the actions {actions}, not "press"')
+        sys.exit(1)
+    if not node.do_action(actions.index("press")):
+        print(f"FAIL: {ident} refused to be pressed")
+        sys.exit(1)
+
+def panel_gone(frame, ident):
+    wait_for(f"{ident} did not leave", lambda: named(frame, ident) is None)
+
+def ident_of(node):
+    try:
+        return node.get_accessible_id()
+    except GLib.Error:  # gone by now, as a panel that left is
+        return None
+
+
+def record(event):
+    source = ident_of(event.source) if event.source else None
+    child = ident_of(event.any_data) if isinstance(event.any_data, Atspi.Accessible) else event.any_data
+    events.append((event.type, source, child))
+
+listener = Atspi.EventListener.new(record)
+for kind in ("object:property-change:accessible-name", "object:children-changed", "object:state-changed:focused",
+             "object:text-changed"):
+    listener.register(kind)
+
+app = wait_for("the program did not appear on the accessibility bus", program, 20)
+frame = wait_for("the program shows no frame", lambda: app.get_child_at_index(0) if app.get_child_count() else None)
+check("the frame's role", frame.get_role(), Atspi.Role.FRAME)
+check("the frame's name", frame.get_name(), "Voltage divider")
+wait_for("no fields", lambda: named(frame, "r2Field"))
+for ident, name in (("vInField", "Vin: ?"), ("vOutField", "Vout: ?"), ("r1Field", "?"), ("r2Field", "?")):
+    field = named(frame, ident)
+    check(f"{ident}'s name", field.get_name(), name)
+    check(f"{ident}'s role", field.get_role(), Atspi.Role.PUSH_BUTTON)
+check("the instructions' role", named(frame, "voltageInstructions").get_role(), Atspi.Role.LABEL)
+check("a hidden label shown", named(frame, "currentLabel"), None)
+
+press(frame, "vInField")
+for key in ("key1", "key2", "done"):
+    press(frame, key)
+panel_gone(frame, "KeypadController")
+check("Vin after the keypad", named(frame, "vInField").get_name(), "Vin: 12V")
+
+for field in ("r1Field", "r2Field"):
+    press(frame, field)
+    picker = wait_for("no picker", lambda: named(frame, "picker"))
+    wheels = [picker.get_child_at_index(i) for i in range(picker.get_child_count())]
+    check("the picker's wheels", [w.get_role() for w in wheels], [Atspi.Role.LIST] * 4)
+    magnitude = wheels[2].get_selected_child(0)
+    check("the magnitude wheel's selected row", (magnitude.get_role(), magnitude.get_name()),
+          (Atspi.Role.LIST_ITEM, "K"))
+    check("the tolerance wheel's rows", [r.get_name() for r in walk(wheels[3])][1:], ["1%", "5%"])
+    if field == "r1Field":
+        # The arrow keys choose a wheel; the one chosen is reported as focused.
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Voltage divider$"], capture_output=True,
+                                text=True, timeout=20).stdout.split()[0]
+        subprocess.run(["xdotool", "mousemove", "--window", window, "10", "10", "key", "Right"], check=True)
+        wait_for("the fraction wheel was not reported focused", lambda: state(wheels[1], Atspi.StateType.FOCUSED))
+    press(frame, "done")
+    panel_gone(frame, "ResistorPickerController")
+
+vout = wait_for("Vout was not computed", lambda: named(frame, "vOutField").get_name() != "Vout: ?" and named(frame, "vOutField"))
+check("Vout read from the tree", vout.get_name(), "Vout: 6.000V")
+check("R1 after the picker", named(frame, "r1Field").get_name(), "1.0K 5%")
+current = wait_for("the current was not shown", lambda: named(frame, "currentLabel"))
+check("the current's role", current.get_role(), Atspi.Role.LABEL)
+check("the current's text", current.get_text(0, -1), current.get_name())
+check("the high bound's text", named(frame, "vOutHi").get_text(0, -1), named(frame, "vOutHi").get_name())
+
+pump()
+heard = set((kind.split(":")[2] if kind.count(":") > 1 else kind, source, child) for kind, source, child in events)
+
+def heard_that(what, kind, source, child=None):
+    if not any(k.startswith(kind) and s == source and (child is None or c == child) for k, s, c in heard):
+        failures.append(f"not reported: {what}")
+
+heard_that("Vout's new name", "accessible-name", "vOutField")
+heard_that("the high bound's new text", "insert", "vOutHi")
+heard_that("the keypad appearing", "add", "main", "KeypadController")
+heard_that("the keypad leaving", "remove", "main")
+heard_that("the current appearing", "add", "main", "currentLabel")
+heard_that("the focused wheel", "focused", "picker:1")
+
+print(f'Vin: {named(frame, "vInField").get_name()} | R1: {named(frame, "r1Field").get_name()} | '
+      f'R2: {named(frame, "r2Field").get_name()} | {vout.get_name()} | {current.get_name()}')
+for failure in failures:
+    print(f"FAIL: {failure}")
+sys.exit(1 if failures else 0)

@@ -138,3 +138,31 @@ TEST(View, ReportsToTheDisplayObserverOfTheWindowItIsIn)
     EXPECT_EQ(ofA.views.size(), 2u);
     EXPECT_EQ(ofB.views.size(), 2u);
 }
+
+TEST(Window, KeepsTheFocusWhileItsViewIsThereAndRedrawsWhereItMoves)
+{
+    struct Heard : DisplayObserver {
+        std::vector<const View*> views;
+        void viewNeedsDisplay(const View& view) override { views.push_back(&view); }
+    } heard;
+    Window window(Rect{0, 0, 320, 480});
+    auto picker = std::make_shared<View>(Rect{0, 0, 10, 10});
+    auto field = std::make_shared<View>(Rect{0, 20, 10, 10});
+    window.addSubview(picker);
+    window.addSubview(field);
+    window.setDisplayObserver(&heard);
+    EXPECT_EQ(window.focusedView(), nullptr);
+
+    window.setFocus(picker.get(), 2);
+    window.setFocus(field.get());
+    EXPECT_EQ(window.focusedView(), field.get());
+    EXPECT_EQ(window.focusedComponent(), -1);
+    EXPECT_EQ(heard.views, (std::vector<const View*>{picker.get(), picker.get(), field.get()}))
+        << "the views that take and lose the focus show it";
+
+    heard.views.clear();
+    window.setFocus(field.get());
+    EXPECT_TRUE(heard.views.empty()) << "no move, no drawing";
+    field->removeFromSuperview();
+    EXPECT_EQ(window.focusedView(), nullptr) << "a view that left the window holds no focus";
+}

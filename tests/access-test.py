@@ -43,16 +43,27 @@ def program():
             return app
     return None
 
+def ident_of(node):
+    try:
+        return node.get_accessible_id()
+    except GLib.Error:  # gone by now, as a panel that left is
+        return None
+
+
 def walk(node):
+    """The subtree as it is read; a part that leaves while it is read (a panel gone) is left out."""
     yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
+    try:
+        children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    except GLib.Error:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
 
 def named(frame, ident):
     """The object of the view `ident` that is drawn on top: the last in the tree's order."""
-    found = [node for node in walk(frame) if node.get_accessible_id() == ident]
+    found = [node for node in walk(frame) if ident_of(node) == ident]
     return found[-1] if found else None
 
 def state(node, which):
@@ -72,13 +83,6 @@ def press(frame, ident):
 
 def panel_gone(frame, ident):
     wait_for(f"{ident} did not leave", lambda: named(frame, ident) is None)
-
-def ident_of(node):
-    try:
-        return node.get_accessible_id()
-    except GLib.Error:  # gone by now, as a panel that left is
-        return None
-
 
 def record(event):
     source = ident_of(event.source) if event.source else None

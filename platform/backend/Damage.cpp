@@ -187,7 +187,11 @@ void Damage::addPresent(const gl::LayerHost& host, const ui::Rect& drawn)
     add({drawn.x + changed->x * sx, drawn.y + changed->y * sy, changed->width * sx, changed->height * sy});
 }
 
-void Damage::addEverything() { add({0, 0, size_.width, size_.height}); }
+void Damage::addEverything()
+{
+    add({0, 0, size_.width, size_.height});
+    heard_ = true; // anything may have changed
+}
 
 std::vector<PixelRect> Damage::take()
 {

@@ -320,11 +320,18 @@ std::shared_ptr<View> loadLayout(const std::string& name, ViewController& owner)
     if (document.value->dictionary.size() != 1)
         throw LayoutError(file + ": the root holds entries other than \"view\"");
     Loader loader(file, owner);
-    auto view = loader.build(*root, "view");
-    if (!view)
-        throw LayoutError(file + ", entry view: the root view could not be created");
-    loader.checkRequiredOutlets();
-    return view;
+    try {
+        auto view = loader.build(*root, "view");
+        if (!view)
+            throw LayoutError(file + ", entry view: the root view could not be created");
+        loader.checkRequiredOutlets();
+        return view;
+    } catch (...) {
+        // The views built so far die with the failed load: no outlet may point into them.
+        for (const auto& [outletName, outlet] : owner.outlets())
+            outlet.connect(nullptr);
+        throw;
+    }
 }
 
 } // namespace ui

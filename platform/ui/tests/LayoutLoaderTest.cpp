@@ -148,3 +148,24 @@ TEST_F(LayoutLoaderTest, AClassThatCannotMakeItsViewLeavesItsEntryOut)
     EXPECT_TRUE(screen.view()->subviews().empty());
     EXPECT_EQ(screen.title, nullptr);
 }
+
+TEST_F(LayoutLoaderTest, AFailedLoadLeavesNoOutletPointingIntoItsFreedViews)
+{
+    const std::string frame = "<key>frame</key><array><integer>0</integer><integer>0</integer><integer>9</integer><integer>9</integer></array>";
+    const std::string title = "<dict><key>class</key><string>Label</string><key>outlet</key><string>title</string>" + frame + "</dict>";
+    const std::string panel = "<key>class</key><string>View</string><key>outlet</key><string>panel</string>" + frame;
+    struct Case { const char* what; std::string body; };
+    const Case cases[] = {
+        {"an entry after a connected one is broken",
+         "<key>view</key><dict>" + panel + "<key>subviews</key><array>" + title + "<string>oops</string></array></dict>"},
+        {"a required outlet is left out after the others were connected", "<key>view</key><dict>" + panel + "</dict>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.body);
+        Screen screen;
+        EXPECT_THROW(screen.view(), LayoutError);
+        EXPECT_EQ(screen.panel, nullptr);
+        EXPECT_EQ(screen.title, nullptr);
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <plist/plist.h>
 
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -12,17 +13,66 @@ namespace foundation {
 
 namespace {
 
-PropertyList convert(plist_t node)
+// Where a node stands in its document, as a chain up to the root; its text is made only for a message.
+struct Location {
+    const Location* parent = nullptr;
+    const std::string* key = nullptr; // the node's key in the dictionary that holds it, or
+    size_t index = 0;                 // its index in the array that holds it
+
+    std::string text() const
+    {
+        std::vector<const Location*> chain;
+        for (const Location* at = this; at->parent; at = at->parent)
+            chain.push_back(at);
+        if (chain.empty())
+            return "the root";
+        std::string text = "entry ";
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+            if ((*at)->key)
+                text += (at == chain.rbegin() ? "" : ".") + *(*at)->key;
+            else
+                text += "[" + std::to_string((*at)->index) + "]";
+        }
+        return text;
+    }
+};
+
+// A document the conversion refuses, with the message that says where and why.
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void refuse(const Location& where, const std::string& problem) { throw Refusal{where.text() + ": " + problem}; }
+
+// libplist 2.2 aborts when asked for a key that holds U+0000, and has no getter of a key with its
+// length; its XML writer writes a key whole, though: the key is read once its XML shows no NUL.
+std::optional<std::string> keyText(plist_t key)
+{
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(key, &xml, &length);
+    bool holdsNul = xml && std::memchr(xml, 0, length);
+    plist_to_xml_free(xml);
+    if (holdsNul)
+        return std::nullopt;
+    char* text = nullptr;
+    plist_get_key_val(key, &text);
+    std::string result = text ? text : "";
+    free(text);
+    return result;
+}
+
+PropertyList convert(plist_t node, const Location& where)
 {
     PropertyList value;
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
         value.type = PropertyList::Type::String;
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
-        if (text)
-            value.string = text;
-        free(text);
+        uint64_t length = 0;
+        if (const char* text = plist_get_string_ptr(node, &length))
+            value.string.assign(text, length);
+        if (value.string.find('\0') != std::string::npos)
+            refuse(where, "a string holds the character U+0000");
         break;
     }
     case PLIST_UINT: {
@@ -49,25 +99,24 @@ PropertyList convert(plist_t node)
         uint32_t count = plist_array_get_size(node);
         value.array.reserve(count);
         for (uint32_t i = 0; i < count; ++i)
-            value.array.push_back(convert(plist_array_get_item(node, i)));
+            value.array.push_back(convert(plist_array_get_item(node, i), Location{&where, nullptr, i}));
         break;
     }
     case PLIST_DICT: {
         value.type = PropertyList::Type::Dictionary;
         plist_dict_iter iter = nullptr;
         plist_dict_new_iter(node, &iter);
+        std::unique_ptr<void, decltype(&free)> iterOwner(iter, &free);
         for (;;) {
-            char* key = nullptr;
             plist_t item = nullptr;
-            plist_dict_next_item(node, iter, &key, &item);
-            if (!item) {
-                free(key);
+            plist_dict_next_item(node, iter, nullptr, &item);
+            if (!item)
                 break;
-            }
-            value.dictionary.emplace(key ? key : "", convert(item));
-            free(key);
+            auto key = keyText(plist_dict_item_get_key(item));
+            if (!key)
+                refuse(where, "a key holds the character U+0000");
+            value.dictionary.emplace(*key, convert(item, Location{&where, &*key, 0}));
         }
-        free(iter);
         break;
     }
     default:
@@ -112,7 +161,11 @@ PropertyListResult parsePropertyList(const std::string& bytes)
     if (!root)
         return {std::nullopt, "not a property list (neither XML nor binary)"};
     std::unique_ptr<void, decltype(&plist_free)> owner(root, &plist_free);
-    return {convert(root), {}};
+    try {
+        return {convert(root, Location{}), {}};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.message};
+    }
 }
 
 PropertyListResult readPropertyList(const std::string& path)

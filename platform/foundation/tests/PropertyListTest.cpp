@@ -1,5 +1,6 @@
 /// \file Reading property lists through libplist, and the errors for what is none.
 #include "foundation/PropertyList.h"
+#include "foundation/tests/BinaryPlist.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,42 @@ TEST(PropertyList, NamesAMissingFile)
     auto result = readPropertyList("no/such/file.plist");
     EXPECT_FALSE(result.value);
     EXPECT_EQ(result.error, "cannot open the file");
+}
+
+TEST(PropertyList, RefusesU0000InAStringOrAKeyNamingTheEntry)
+{
+    using namespace std::string_literals;
+    struct Case { const char* what; std::string bytes; std::string error; };
+    // {"view": {"text": "x\0y"}}, {"view": ["a", "x\0y"]}, {"view": {"a\0b": "a"}}
+    auto nested = [](bool inArray, bool inKey) {
+        BinaryPlist plist;
+        plist.dictionary({1}, {2}); // the root, filled in by the references below
+        plist.string(u"view");
+        if (inArray) {
+            plist.array({3, 4});
+            plist.string(u"a");
+            plist.string(u"x\0y"s);
+        } else {
+            plist.dictionary({3}, {4});
+            plist.string(inKey ? u"a\0b"s : u"text"s);
+            plist.string(inKey ? u"a"s : u"x\0y"s);
+        }
+        return plist.bytes();
+    };
+    const Case cases[] = {
+        {"string in a dictionary", nested(false, false), "entry view.text: a string holds the character U+0000"},
+        {"string in an array", nested(true, false), "entry view[1]: a string holds the character U+0000"},
+        {"key", nested(false, true), "entry view: a key holds the character U+0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto result = parsePropertyList(c.bytes);
+        EXPECT_FALSE(result.value);
+        EXPECT_EQ(result.error, c.error);
+    }
+    BinaryPlist plain;
+    plain.string(u"text: x");
+    auto result = parsePropertyList(plain.bytes());
+    ASSERT_TRUE(result.value) << result.error;
+    EXPECT_EQ(result.value->string, "text: x");
 }

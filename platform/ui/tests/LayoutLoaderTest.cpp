@@ -1,4 +1,5 @@
 /// \file Layout files made into views, outlets and actions, and the errors that name where a layout is wrong.
+#include "foundation/tests/BinaryPlist.h"
 #include "foundation/tests/FixtureResources.h"
 #include "ui/Label.h"
 #include "ui/LayoutLoader.h"
@@ -168,4 +169,18 @@ TEST_F(LayoutLoaderTest, AFailedLoadLeavesNoOutletPointingIntoItsFreedViews)
         EXPECT_EQ(screen.panel, nullptr);
         EXPECT_EQ(screen.title, nullptr);
     }
+}
+
+TEST_F(LayoutLoaderTest, AStringHoldingU0000IsRefusedByFileAndEntry)
+{
+    using namespace std::string_literals;
+    BinaryPlist layout; // {"view": {"text": "Vin\0"}}
+    layout.dictionary({1}, {2});
+    layout.string(u"view");
+    layout.dictionary({3}, {4});
+    layout.string(u"text");
+    layout.string(u"Vin\0"s);
+    writeFile("Screen.plist", layout.bytes());
+    std::string message = loadError();
+    EXPECT_NE(message.find("Screen.plist): entry view.text: a string holds the character U+0000"), std::string::npos) << message;
 }

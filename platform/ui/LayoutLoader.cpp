@@ -117,14 +117,16 @@ class Loader {
 public:
     Loader(std::string file, ViewController& owner) : file_(std::move(file)), owner_(owner) {}
 
-    std::shared_ptr<View> build(const PropertyList& node, const std::string& path)
+    std::shared_ptr<View> buildRoot(const PropertyList& node)
+    {
+        LayoutEntry entry(node, file_ + ", entry view", owner_);
+        return build(node, entry);
+    }
+
+    std::shared_ptr<View> build(const PropertyList& node, LayoutEntry& entry)
     {
         if (node.type != PropertyList::Type::Dictionary)
-            throw LayoutError(file_ + ", entry " + path + ": must be a dictionary, not " + PropertyList::typeName(node.type));
-        std::string where = path;
-        if (const PropertyList* name = node.find("name"); name && name->type == PropertyList::Type::String)
-            where += " " + quoted(name->string);
-        LayoutEntry entry(node, file_ + ", entry " + where, owner_);
+            entry.fail("must be a dictionary, not " + std::string(PropertyList::typeName(node.type)));
 
         auto className = entry.string("class");
         if (!className)
@@ -161,9 +163,11 @@ public:
         if (const PropertyList* subviews = entry.value("subviews")) {
             if (subviews->type != PropertyList::Type::Array)
                 entry.fail("\"subviews\" must be an array");
-            for (size_t i = 0; i < subviews->array.size(); ++i)
-                if (auto subview = build(subviews->array[i], path + ".subviews[" + std::to_string(i) + "]"))
+            for (size_t i = 0; i < subviews->array.size(); ++i) {
+                LayoutEntry subentry(subviews->array[i], entry, i);
+                if (auto subview = build(subviews->array[i], subentry))
                     view->addSubview(std::move(subview));
+            }
         }
         if (auto outletName = entry.string("outlet")) {
             const ViewController::Outlet* outlet = owner_.outletNamed(*outletName);
@@ -200,7 +204,26 @@ LayoutEntry::LayoutEntry(const PropertyList& entry, std::string where, ViewContr
 {
 }
 
-void LayoutEntry::fail(const std::string& problem) const { throw LayoutError(where_ + ": " + problem); }
+LayoutEntry::LayoutEntry(const PropertyList& entry, const LayoutEntry& parent, size_t index)
+    : entry_(entry), parent_(&parent), index_(index), owner_(parent.owner_)
+{
+}
+
+std::string LayoutEntry::where() const
+{
+    std::vector<size_t> indices;
+    const LayoutEntry* top = this;
+    for (; top->parent_; top = top->parent_)
+        indices.push_back(top->index_);
+    std::string text = top->where_;
+    for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+        text += ".subviews[" + std::to_string(*index) + "]";
+    if (const PropertyList* name = entry_.find("name"); name && name->type == PropertyList::Type::String)
+        text += " " + quoted(name->string);
+    return text;
+}
+
+void LayoutEntry::fail(const std::string& problem) const { throw LayoutError(where() + ": " + problem); }
 
 const PropertyList* LayoutEntry::value(const std::string& key)
 {
@@ -321,7 +344,7 @@ std::shared_ptr<View> loadLayout(const std::string& name, ViewController& owner)
         throw LayoutError(file + ": the root holds entries other than \"view\"");
     Loader loader(file, owner);
     try {
-        auto view = loader.build(*root, "view");
+        auto view = loader.buildRoot(*root);
         if (!view)
             throw LayoutError(file + ", entry view: the root view could not be created");
         loader.checkRequiredOutlets();

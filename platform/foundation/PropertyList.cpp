@@ -1,6 +1,8 @@
 /// \file Property-list reading on libplist.
 #include "PropertyList.h"
 
+#include "Text.h"
+
 #include <plist/plist.h>
 
 #include <cstring>
@@ -18,6 +20,7 @@ struct Location {
     const Location* parent = nullptr;
     const std::string* key = nullptr; // the node's key in the dictionary that holds it, or
     size_t index = 0;                 // its index in the array that holds it
+    int nesting = 0;                  // arrays and dictionaries around the node
 
     std::string text() const
     {
@@ -65,7 +68,10 @@ std::optional<std::string> keyText(plist_t key)
 PropertyList convert(plist_t node, const Location& where)
 {
     PropertyList value;
-    switch (plist_get_node_type(node)) {
+    plist_type type = plist_get_node_type(node);
+    if ((type == PLIST_ARRAY || type == PLIST_DICT) && where.nesting == maxPropertyListNesting)
+        refuse(where, foundation::format("arrays and dictionaries nest deeper than %d levels", maxPropertyListNesting));
+    switch (type) {
     case PLIST_STRING: {
         value.type = PropertyList::Type::String;
         uint64_t length = 0;
@@ -99,7 +105,7 @@ PropertyList convert(plist_t node, const Location& where)
         uint32_t count = plist_array_get_size(node);
         value.array.reserve(count);
         for (uint32_t i = 0; i < count; ++i)
-            value.array.push_back(convert(plist_array_get_item(node, i), Location{&where, nullptr, i}));
+            value.array.push_back(convert(plist_array_get_item(node, i), Location{&where, nullptr, i, where.nesting + 1}));
         break;
     }
     case PLIST_DICT: {
@@ -115,7 +121,7 @@ PropertyList convert(plist_t node, const Location& where)
             auto key = keyText(plist_dict_item_get_key(item));
             if (!key)
                 refuse(where, "a key holds the character U+0000");
-            value.dictionary.emplace(*key, convert(item, Location{&where, &*key, 0}));
+            value.dictionary.emplace(*key, convert(item, Location{&where, &*key, 0, where.nesting + 1}));
         }
         break;
     }

@@ -29,13 +29,18 @@ struct PropertyList {
     static const char* typeName(Type type);
 };
 
+/// How deeply arrays and dictionaries may nest in a property list: far more than any of the
+/// program's files needs, and little enough that no reader of the tree runs out of stack.
+constexpr int maxPropertyListNesting = 64;
+
 /// The outcome of reading a property-list file: a value, or an error saying what went wrong.
 struct PropertyListResult {
     std::optional<PropertyList> value;
     std::string error;
 };
 
-/// Reads the property list stored in the file at `path`.
+/// Reads the property list stored in the file at `path`. A string or key holding U+0000, or
+/// nesting deeper than maxPropertyListNesting, is refused with an error naming the entry.
 PropertyListResult readPropertyList(const std::string& path);
 /// Reads a property list from XML or binary bytes.
 PropertyListResult parsePropertyList(const std::string& bytes);

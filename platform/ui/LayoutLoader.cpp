@@ -123,6 +123,7 @@ public:
         return build(node, entry);
     }
 
+    // Recursive: the property list's limit on nesting bounds the depth of views.
     std::shared_ptr<View> build(const PropertyList& node, LayoutEntry& entry)
     {
         if (node.type != PropertyList::Type::Dictionary)

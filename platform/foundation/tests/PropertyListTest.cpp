@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace foundation;
 
 TEST(PropertyList, ReadsAnXmlDictionaryOfEveryKind)
@@ -80,4 +82,35 @@ TEST(PropertyList, RefusesU0000InAStringOrAKeyNamingTheEntry)
     auto result = parsePropertyList(plain.bytes());
     ASSERT_TRUE(result.value) << result.error;
     EXPECT_EQ(result.value->string, "text: x");
+}
+
+TEST(PropertyList, RefusesNestingDeeperThanSixtyFourLevels)
+{
+    auto xmlArrays = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<array>";
+            close += "</array>";
+        }
+        return "<plist version=\"1.0\">" + open + close + "</plist>";
+    };
+    auto binaryArrays = [](int depth) {
+        BinaryPlist plist;
+        for (int i = 0; i < depth - 1; ++i)
+            plist.array({uint32_t(i + 1)});
+        plist.array({});
+        return plist.bytes();
+    };
+    std::string deepest = "entry ";
+    for (int i = 0; i < maxPropertyListNesting; ++i)
+        deepest += "[0]";
+    for (const auto& make : {std::function<std::string(int)>(xmlArrays), std::function<std::string(int)>(binaryArrays)}) {
+        EXPECT_TRUE(parsePropertyList(make(maxPropertyListNesting)).value);
+        for (int depth : {maxPropertyListNesting + 1, 30000}) {
+            SCOPED_TRACE(depth);
+            auto result = parsePropertyList(make(depth));
+            EXPECT_FALSE(result.value);
+            EXPECT_EQ(result.error, deepest + ": arrays and dictionaries nest deeper than 64 levels");
+        }
+    }
 }

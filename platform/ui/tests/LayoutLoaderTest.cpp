@@ -184,3 +184,11 @@ TEST_F(LayoutLoaderTest, AStringHoldingU0000IsRefusedByFileAndEntry)
     std::string message = loadError();
     EXPECT_NE(message.find("Screen.plist): entry view.text: a string holds the character U+0000"), std::string::npos) << message;
 }
+
+TEST_F(LayoutLoaderTest, ViewsNestedTooDeeplyAreRefusedByFileAndEntry)
+{
+    writeFile("Screen.plist", nestedViewsLayout(15000));
+    std::string message = loadError();
+    EXPECT_NE(message.find("Screen.plist): entry view.subviews[0].subviews[0]."), std::string::npos) << message;
+    EXPECT_NE(message.find(": arrays and dictionaries nest deeper than 64 levels"), std::string::npos) << message;
+}

@@ -1,6 +1,7 @@
 /// \file The heap that loading a layout takes, counted by this test program's own operator new.
 #include "foundation/tests/FixtureResources.h"
 #include "ui/ViewController.h"
+#include "ui/tests/LoadError.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +43,6 @@ public:
     Screen() : ViewController("Screen") {}
 };
 
-// Views nested `depth` deep.
-std::string nestedLayout(int depth)
-{
-    const std::string view = "<dict><key>class</key><string>View</string><key>frame</key><array><integer>0</integer>"
-                             "<integer>0</integer><integer>9</integer><integer>9</integer></array>";
-    std::string body;
-    for (int i = 0; i < depth - 1; ++i)
-        body += view + "<key>subviews</key><array>";
-    body += view + "</dict>";
-    for (int i = 0; i < depth - 1; ++i)
-        body += "</array></dict>";
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>view</key>" + body + "</dict></plist>";
-}
-
 using LayoutMemory = FixtureResources;
 
 // The heap at its highest while `Screen` loads from `folder`.
@@ -81,7 +68,7 @@ TEST_F(LayoutMemory, OpenLevelsKeepNoTextOfTheirOwn)
         far /= std::string(200, 'd');
     std::filesystem::create_directories(far);
     for (const auto& folder : {near, far})
-        std::ofstream(folder / "Screen.plist") << nestedLayout(depth);
+        std::ofstream(folder / "Screen.plist") << nestedViewsLayout(depth);
 
     const size_t nameLength = far.string().size() - near.string().size();
     const size_t extra = peakOfLoadingFrom(far) - peakOfLoadingFrom(near);

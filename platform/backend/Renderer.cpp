@@ -170,9 +170,13 @@ std::string_view firstCharacters(std::string_view text, size_t count)
 // figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
 // the box holds), and what finds no room is left out behind an ellipsis. The text stands in the
 // middle of the box's height.
-void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& box, const TextStyle& style)
+void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
 {
-    if (text.empty() || box.width <= 0 || box.height <= 0)
+    // Frames and sizes set from code can be beyond Pango's integer units: drawn as the largest they hold.
+    const ui::Rect box{frame.x, frame.y, std::min(frame.width, ui::maxFrameExtent), std::min(frame.height, ui::maxFrameExtent)};
+    TextStyle style = requested;
+    style.size = std::min(style.size, ui::maxFontSize);
+    if (text.empty() || !(box.width > 0) || !(box.height > 0))
         return;
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(pango), g_object_unref);
     pango_cairo_update_layout(cr, layout.get());

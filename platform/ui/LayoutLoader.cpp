@@ -2,6 +2,7 @@
 #include "ui/LayoutLoader.h"
 
 #include "foundation/Bundle.h"
+#include "foundation/Text.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
 
@@ -17,6 +18,14 @@ namespace {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::optional<double> fontSize(LayoutEntry& entry)
+{
+    auto size = entry.number("fontSize");
+    if (size && (*size < 1 || *size > maxFontSize))
+        entry.fail(foundation::format("\"fontSize\" must be from 1 to %g points", maxFontSize));
+    return size;
+}
+
 std::shared_ptr<View> makeLabel(LayoutEntry& entry)
 {
     auto label = std::make_shared<Label>();
@@ -24,7 +33,7 @@ std::shared_ptr<View> makeLabel(LayoutEntry& entry)
         label->setText(*text);
     if (auto color = entry.color("textColor"))
         label->setTextColor(*color);
-    if (auto size = entry.number("fontSize"))
+    if (auto size = fontSize(entry))
         label->setFontSize(*size);
     if (auto bold = entry.boolean("bold"))
         label->setBold(*bold);
@@ -51,7 +60,7 @@ std::shared_ptr<View> makeButton(LayoutEntry& entry)
         button->setTitle(*title);
     if (auto color = entry.color("titleColor"))
         button->setTitleColor(*color);
-    if (auto size = entry.number("fontSize"))
+    if (auto size = fontSize(entry))
         button->setFontSize(*size);
     return button;
 }
@@ -310,6 +319,9 @@ std::optional<Rect> LayoutEntry::rect(const std::string& key)
         return std::nullopt;
     if ((*r)[2] < 0 || (*r)[3] < 0)
         fail(quoted(key) + " must not have a negative width or height");
+    for (double component : *r)
+        if (std::abs(component) > maxFrameExtent)
+            fail(foundation::format("%s must lie within %g points of the origin", quoted(key).c_str(), maxFrameExtent));
     return Rect{(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
 }
 

@@ -110,6 +110,11 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
         {"negative line count", entry("<key>class</key><string>Label</string>" + frame +
                                       "<key>numberOfLines</key><integer>-1</integer>"),
          "\"numberOfLines\" must not be negative"},
+        {"frame beyond any screen", entry("<key>class</key><string>Label</string><key>frame</key><array><integer>0</integer>"
+                                          "<integer>0</integer><real>3e6</real><integer>5</integer></array>"),
+         "\"frame\" must lie within 100000 points of the origin"},
+        {"absurd font size", entry("<key>class</key><string>Label</string>" + frame + "<key>fontSize</key><real>1e308</real>"),
+         "\"fontSize\" must be from 1 to 1000 points"},
         {"unknown property", entry("<key>class</key><string>Label</string>" + frame + "<key>txet</key><string>x</string>"),
          "unknown property \"txet\""},
         {"entry not a dictionary", "<key>view</key><dict><key>class</key><string>View</string>" + frame +

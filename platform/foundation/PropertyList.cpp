@@ -7,7 +7,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <limits>
+#include <algorithm>
+#include <string_view>
 #include <memory>
 #include <sstream>
 
@@ -63,6 +64,97 @@ std::optional<std::string> keyText(plist_t key)
     std::string result = text ? text : "";
     free(text);
     return result;
+}
+
+// libplist 2.2 reads a binary file's shared object again at every reference to it, so a few
+// hundred bytes can stand for 2^40 values. Counts the values it would make, each reference
+// apart, by the object table alone; nothing when the file is not laid out as the format says
+// (libplist refuses it then) or refers round in a circle (libplist refuses that too).
+std::optional<uint64_t> binaryValueCount(std::string_view bytes)
+{
+    auto bigEndian = [&](uint64_t at, uint64_t size) -> std::optional<uint64_t> {
+        if (size == 0 || size > 8 || at > bytes.size() || bytes.size() - at < size)
+            return std::nullopt;
+        uint64_t value = 0;
+        for (uint64_t i = 0; i < size; ++i)
+            value = value << 8 | uint8_t(bytes[at + i]);
+        return value;
+    };
+    if (bytes.size() < 8 + 32)
+        return std::nullopt;
+    const uint64_t trailer = bytes.size() - 32;
+    const uint64_t offsetSize = uint8_t(bytes[trailer + 6]), refSize = uint8_t(bytes[trailer + 7]);
+    auto objects = bigEndian(trailer + 8, 8), top = bigEndian(trailer + 16, 8), table = bigEndian(trailer + 24, 8);
+    if (!objects || !top || !table || *objects > bytes.size() || *top >= *objects || *table > bytes.size())
+        return std::nullopt;
+    // The objects that object `id` refers to; false when its bytes are not where they should be.
+    auto references = [&](uint64_t id, std::vector<uint64_t>& out) {
+        auto offset = bigEndian(*table + id * offsetSize, offsetSize);
+        if (!offset || *offset >= bytes.size())
+            return false;
+        const uint8_t marker = uint8_t(bytes[*offset]);
+        const int type = marker >> 4; // 0xA array, 0xC set, 0xD dictionary; the rest hold no references
+        if (type != 0xa && type != 0xc && type != 0xd)
+            return true;
+        uint64_t count = marker & 0xf, at = *offset + 1;
+        if (count == 0xf) {
+            if (at >= bytes.size() || (uint8_t(bytes[at]) >> 4) != 1)
+                return false;
+            const uint64_t size = uint64_t(1) << (uint8_t(bytes[at]) & 0xf);
+            auto stated = bigEndian(at + 1, size);
+            if (!stated)
+                return false;
+            count = *stated;
+            at += 1 + size;
+        }
+        if (count > bytes.size())
+            return false;
+        for (uint64_t i = 0; i < (type == 0xd ? 2 * count : count); ++i) {
+            auto reference = bigEndian(at + i * refSize, refSize);
+            if (!reference || *reference >= *objects)
+                return false;
+            out.push_back(*reference);
+        }
+        return true;
+    };
+    // Depth first without recursion; a count stops growing past the limit.
+    constexpr uint64_t enough = maxPropertyListValues + 1;
+    enum class State : uint8_t { Unseen, Open, Counted };
+    std::vector<State> state(*objects, State::Unseen);
+    std::vector<uint64_t> count(*objects, 0);
+    struct Frame {
+        uint64_t id;
+        std::vector<uint64_t> references;
+        size_t next = 0;
+        uint64_t sum = 1;
+    };
+    std::vector<Frame> stack;
+    auto open = [&](uint64_t id) {
+        stack.push_back({id, {}});
+        state[id] = State::Open;
+        return references(id, stack.back().references);
+    };
+    if (!open(*top))
+        return std::nullopt;
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next == frame.references.size()) {
+            count[frame.id] = frame.sum;
+            state[frame.id] = State::Counted;
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().sum = std::min(enough, stack.back().sum + count[frame.id]);
+            continue;
+        }
+        const uint64_t id = frame.references[frame.next++];
+        if (state[id] == State::Open)
+            return std::nullopt;
+        if (state[id] == State::Counted)
+            frame.sum = std::min(enough, frame.sum + count[id]);
+        else if (!open(id))
+            return std::nullopt;
+    }
+    return count[*top];
 }
 
 PropertyList convert(plist_t node, const Location& where)
@@ -160,8 +252,16 @@ PropertyListResult parsePropertyList(const std::string& bytes)
 {
     if (bytes.empty())
         return {std::nullopt, "the file is empty"};
-    if (bytes.size() > std::numeric_limits<uint32_t>::max())
-        return {std::nullopt, "the file is too large"};
+    // libplist frees its tree recursively: a file past this size could nest deep enough to
+    // overflow the stack in there, before the limit on nesting is seen.
+    if (bytes.size() > maxPropertyListBytes)
+        return {std::nullopt, foundation::format("the file is larger than %zu bytes", maxPropertyListBytes)};
+    if (plist_is_binary(bytes.data(), static_cast<uint32_t>(bytes.size()))) {
+        if (auto values = binaryValueCount(bytes); values && *values > maxPropertyListValues)
+            return {std::nullopt, foundation::format("the file stands for more than %zu values (a shared one counted at "
+                                                     "each reference to it)",
+                                                     maxPropertyListValues)};
+    }
     plist_t root = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root)

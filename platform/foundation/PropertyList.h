@@ -1,6 +1,7 @@
 /// \file Property lists (XML or binary) read through libplist into a plain value tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,6 +33,10 @@ struct PropertyList {
 /// How deeply arrays and dictionaries may nest in a property list: far more than any of the
 /// program's files needs, and little enough that no reader of the tree runs out of stack.
 constexpr int maxPropertyListNesting = 64;
+/// The largest property-list file read, in bytes, and the most values one may stand for: the
+/// program's own files are a few kilobytes and a few thousand values.
+constexpr size_t maxPropertyListBytes = 512 * 1024;
+constexpr size_t maxPropertyListValues = 100000;
 
 /// The outcome of reading a property-list file: a value, or an error saying what went wrong.
 struct PropertyListResult {

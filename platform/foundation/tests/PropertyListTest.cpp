@@ -114,3 +114,29 @@ TEST(PropertyList, RefusesNestingDeeperThanSixtyFourLevels)
         }
     }
 }
+
+// libplist reads a shared object at every reference and frees its tree recursively: a tiny
+// binary file could stand for 2^40 values, a large one nest too deep for libplist's own stack.
+TEST(PropertyList, RefusesWhatLibplistWouldExhaustItselfOn)
+{
+    auto doubling = [](int levels) { // an array holding the next one twice, `levels` deep
+        BinaryPlist plist;
+        for (int i = 0; i < levels - 1; ++i)
+            plist.array({uint32_t(i + 1), uint32_t(i + 1)});
+        plist.array({});
+        return plist.bytes();
+    };
+    EXPECT_TRUE(parsePropertyList(doubling(16)).value); // 2^16 - 1 values
+    auto result = parsePropertyList(doubling(40));
+    EXPECT_FALSE(result.value);
+    EXPECT_EQ(result.error, "the file stands for more than 100000 values (a shared one counted at each reference to it)");
+
+    std::string open, close;
+    for (int i = 0; i < 200000; ++i) {
+        open += "<array>";
+        close += "</array>";
+    }
+    result = parsePropertyList("<plist version=\"1.0\">" + open + close + "</plist>");
+    EXPECT_FALSE(result.value);
+    EXPECT_EQ(result.error, "the file is larger than 524288 bytes");
+}

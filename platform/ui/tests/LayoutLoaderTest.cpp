@@ -192,7 +192,7 @@ TEST_F(LayoutLoaderTest, AStringHoldingU0000IsRefusedByFileAndEntry)
 
 TEST_F(LayoutLoaderTest, ViewsNestedTooDeeplyAreRefusedByFileAndEntry)
 {
-    writeFile("Screen.plist", nestedViewsLayout(15000));
+    writeFile("Screen.plist", nestedViewsLayout(1000)); // 1.5 x 10^4 would pass the size a file may have
     std::string message = loadError();
     EXPECT_NE(message.find("Screen.plist): entry view.subviews[0].subviews[0]."), std::string::npos) << message;
     EXPECT_NE(message.find(": arrays and dictionaries nest deeper than 64 levels"), std::string::npos) << message;

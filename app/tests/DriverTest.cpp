@@ -461,3 +461,19 @@ TEST(Driver, ALongWordIsCutInItsMessage)
     EXPECT_NE(outcome.errors.find("line 4: tap: unexpected text after " + cutEuros + ": \"more\""), std::string::npos);
     EXPECT_LT(outcome.errors.size(), 1000u);
 }
+
+TEST(Driver, SaysOnceWhichFontItLookedForAndDidNotFind)
+{
+    auto config = std::filesystem::temp_directory_path() / "driver-test-no-fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    auto picture = std::filesystem::temp_directory_path() / "driver-test-no-fonts.png";
+    auto outcome = drive("shot " + picture.string() + "\nshot " + picture.string() + "\n", "FONTCONFIG_FILE=" + config.string());
+    std::filesystem::remove(config);
+    std::filesystem::remove(picture);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::vector<std::string> fontLines;
+    for (const auto& line : outcome.log)
+        if (line.find("font") != std::string::npos)
+            fontLines.push_back(line);
+    EXPECT_EQ(fontLines, std::vector<std::string>{"font \"DejaVu Sans\" not found, nor any other: texts cannot be drawn"});
+}

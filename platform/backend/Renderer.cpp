@@ -7,6 +7,7 @@
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
+#include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "gl/EAGL.h"
 #include "ui/Control.h"
@@ -119,11 +120,35 @@ void drawLayer(cairo_t* cr, const CAEAGLLayer& layer, const ui::Rect& box)
     cairo_surface_destroy(image);
 }
 
+// Said once for the process: without the font every text is drawn as boxes, or not at all.
+void reportMissingFont(PangoContext* pango)
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> wanted(pango_font_description_new(),
+                                                                                        pango_font_description_free);
+    pango_font_description_set_family(wanted.get(), fontFamily);
+    PangoFont* font = pango_context_load_font(pango, wanted.get());
+    if (!font) {
+        foundation::log("font \"%s\" not found, nor any other: texts cannot be drawn", fontFamily);
+        return;
+    }
+    PangoFontDescription* found = pango_font_describe(font);
+    const char* family = pango_font_description_get_family(found);
+    if (!family || g_ascii_strcasecmp(family, fontFamily) != 0)
+        foundation::log("font \"%s\" not found: texts are drawn in \"%s\"", fontFamily, family ? family : "");
+    pango_font_description_free(found);
+    g_object_unref(font);
+}
+
 } // namespace
 
 Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu)
     : wheels_(wheels), menu_(menu), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
+    reportMissingFont(pango_);
     // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -170,9 +195,13 @@ std::string_view firstCharacters(std::string_view text, size_t count)
 // figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
 // the box holds), and what finds no room is left out behind an ellipsis. The text stands in the
 // middle of the box's height.
-void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& box, const TextStyle& style)
+void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
 {
-    if (text.empty() || box.width <= 0 || box.height <= 0)
+    // Frames and sizes set from code can be beyond Pango's integer units: drawn as the largest they hold.
+    const ui::Rect box{frame.x, frame.y, std::min(frame.width, ui::maxFrameExtent), std::min(frame.height, ui::maxFrameExtent)};
+    TextStyle style = requested;
+    style.size = std::min(style.size, ui::maxFontSize);
+    if (text.empty() || !(box.width > 0) || !(box.height > 0))
         return;
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(pango), g_object_unref);
     pango_cairo_update_layout(cr, layout.get());

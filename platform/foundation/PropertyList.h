@@ -1,6 +1,7 @@
 /// \file Property lists (XML or binary) read through libplist into a plain value tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,13 +30,22 @@ struct PropertyList {
     static const char* typeName(Type type);
 };
 
+/// How deeply arrays and dictionaries may nest in a property list: far more than any of the
+/// program's files needs, and little enough that no reader of the tree runs out of stack.
+constexpr int maxPropertyListNesting = 64;
+/// The largest property-list file read, in bytes, and the most values one may stand for: the
+/// program's own files are a few kilobytes and a few thousand values.
+constexpr size_t maxPropertyListBytes = 512 * 1024;
+constexpr size_t maxPropertyListValues = 100000;
+
 /// The outcome of reading a property-list file: a value, or an error saying what went wrong.
 struct PropertyListResult {
     std::optional<PropertyList> value;
     std::string error;
 };
 
-/// Reads the property list stored in the file at `path`.
+/// Reads the property list stored in the file at `path`. A string or key holding U+0000, or
+/// nesting deeper than maxPropertyListNesting, is refused with an error naming the entry.
 PropertyListResult readPropertyList(const std::string& path);
 /// Reads a property list from XML or binary bytes.
 PropertyListResult parsePropertyList(const std::string& bytes);

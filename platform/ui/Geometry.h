@@ -3,6 +3,11 @@
 
 namespace ui {
 
+/// How far a frame may reach, in points, and how large a text may be: far beyond any screen, and
+/// well within what the drawing's integer units (1/1024 point) can hold.
+constexpr double maxFrameExtent = 100000;
+constexpr double maxFontSize = 1000;
+
 struct Point {
     double x = 0;
     double y = 0;

@@ -2,6 +2,7 @@
 #include "ui/LayoutLoader.h"
 
 #include "foundation/Bundle.h"
+#include "foundation/Text.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
 
@@ -17,6 +18,14 @@ namespace {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::optional<double> fontSize(LayoutEntry& entry)
+{
+    auto size = entry.number("fontSize");
+    if (size && (*size < 1 || *size > maxFontSize))
+        entry.fail(foundation::format("\"fontSize\" must be from 1 to %g points", maxFontSize));
+    return size;
+}
+
 std::shared_ptr<View> makeLabel(LayoutEntry& entry)
 {
     auto label = std::make_shared<Label>();
@@ -24,7 +33,7 @@ std::shared_ptr<View> makeLabel(LayoutEntry& entry)
         label->setText(*text);
     if (auto color = entry.color("textColor"))
         label->setTextColor(*color);
-    if (auto size = entry.number("fontSize"))
+    if (auto size = fontSize(entry))
         label->setFontSize(*size);
     if (auto bold = entry.boolean("bold"))
         label->setBold(*bold);
@@ -51,7 +60,7 @@ std::shared_ptr<View> makeButton(LayoutEntry& entry)
         button->setTitle(*title);
     if (auto color = entry.color("titleColor"))
         button->setTitleColor(*color);
-    if (auto size = entry.number("fontSize"))
+    if (auto size = fontSize(entry))
         button->setFontSize(*size);
     return button;
 }
@@ -117,14 +126,17 @@ class Loader {
 public:
     Loader(std::string file, ViewController& owner) : file_(std::move(file)), owner_(owner) {}
 
-    std::shared_ptr<View> build(const PropertyList& node, const std::string& path)
+    std::shared_ptr<View> buildRoot(const PropertyList& node)
+    {
+        LayoutEntry entry(node, file_ + ", entry view", owner_);
+        return build(node, entry);
+    }
+
+    // Recursive: the property list's limit on nesting bounds the depth of views.
+    std::shared_ptr<View> build(const PropertyList& node, LayoutEntry& entry)
     {
         if (node.type != PropertyList::Type::Dictionary)
-            throw LayoutError(file_ + ", entry " + path + ": must be a dictionary, not " + PropertyList::typeName(node.type));
-        std::string where = path;
-        if (const PropertyList* name = node.find("name"); name && name->type == PropertyList::Type::String)
-            where += " " + quoted(name->string);
-        LayoutEntry entry(node, file_ + ", entry " + where, owner_);
+            entry.fail("must be a dictionary, not " + std::string(PropertyList::typeName(node.type)));
 
         auto className = entry.string("class");
         if (!className)
@@ -161,9 +173,11 @@ public:
         if (const PropertyList* subviews = entry.value("subviews")) {
             if (subviews->type != PropertyList::Type::Array)
                 entry.fail("\"subviews\" must be an array");
-            for (size_t i = 0; i < subviews->array.size(); ++i)
-                if (auto subview = build(subviews->array[i], path + ".subviews[" + std::to_string(i) + "]"))
+            for (size_t i = 0; i < subviews->array.size(); ++i) {
+                LayoutEntry subentry(subviews->array[i], entry, i);
+                if (auto subview = build(subviews->array[i], subentry))
                     view->addSubview(std::move(subview));
+            }
         }
         if (auto outletName = entry.string("outlet")) {
             const ViewController::Outlet* outlet = owner_.outletNamed(*outletName);
@@ -200,7 +214,26 @@ LayoutEntry::LayoutEntry(const PropertyList& entry, std::string where, ViewContr
 {
 }
 
-void LayoutEntry::fail(const std::string& problem) const { throw LayoutError(where_ + ": " + problem); }
+LayoutEntry::LayoutEntry(const PropertyList& entry, const LayoutEntry& parent, size_t index)
+    : entry_(entry), parent_(&parent), index_(index), owner_(parent.owner_)
+{
+}
+
+std::string LayoutEntry::where() const
+{
+    std::vector<size_t> indices;
+    const LayoutEntry* top = this;
+    for (; top->parent_; top = top->parent_)
+        indices.push_back(top->index_);
+    std::string text = top->where_;
+    for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+        text += ".subviews[" + std::to_string(*index) + "]";
+    if (const PropertyList* name = entry_.find("name"); name && name->type == PropertyList::Type::String)
+        text += " " + quoted(name->string);
+    return text;
+}
+
+void LayoutEntry::fail(const std::string& problem) const { throw LayoutError(where() + ": " + problem); }
 
 const PropertyList* LayoutEntry::value(const std::string& key)
 {
@@ -286,6 +319,9 @@ std::optional<Rect> LayoutEntry::rect(const std::string& key)
         return std::nullopt;
     if ((*r)[2] < 0 || (*r)[3] < 0)
         fail(quoted(key) + " must not have a negative width or height");
+    for (double component : *r)
+        if (std::abs(component) > maxFrameExtent)
+            fail(foundation::format("%s must lie within %g points of the origin", quoted(key).c_str(), maxFrameExtent));
     return Rect{(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
 }
 
@@ -320,11 +356,18 @@ std::shared_ptr<View> loadLayout(const std::string& name, ViewController& owner)
     if (document.value->dictionary.size() != 1)
         throw LayoutError(file + ": the root holds entries other than \"view\"");
     Loader loader(file, owner);
-    auto view = loader.build(*root, "view");
-    if (!view)
-        throw LayoutError(file + ", entry view: the root view could not be created");
-    loader.checkRequiredOutlets();
-    return view;
+    try {
+        auto view = loader.buildRoot(*root);
+        if (!view)
+            throw LayoutError(file + ", entry view: the root view could not be created");
+        loader.checkRequiredOutlets();
+        return view;
+    } catch (...) {
+        // The views built so far die with the failed load: no outlet may point into them.
+        for (const auto& [outletName, outlet] : owner.outlets())
+            outlet.connect(nullptr);
+        throw;
+    }
 }
 
 } // namespace ui

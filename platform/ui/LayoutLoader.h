@@ -26,11 +26,15 @@ namespace ui {
 /// can report the ones nobody understood.
 class LayoutEntry {
 public:
+    /// The top entry; `where` names it in messages.
     LayoutEntry(const foundation::PropertyList& entry, std::string where, ViewController& owner);
+    /// Subview `index` of `parent`.
+    LayoutEntry(const foundation::PropertyList& entry, const LayoutEntry& parent, size_t index);
 
     ViewController& owner() const { return owner_; }
-    /// Where the entry stands, for messages: the file, the entry's path and its name.
-    const std::string& where() const { return where_; }
+    /// Where the entry stands, for messages: the file, the entry's path and its name. Made when
+    /// asked, from the chain of parents, so that an open level of the tree keeps no text.
+    std::string where() const;
     /// Stops the load with `problem` about this entry.
     [[noreturn]] void fail(const std::string& problem) const;
 
@@ -47,7 +51,9 @@ public:
 
 private:
     const foundation::PropertyList& entry_;
-    std::string where_;
+    const LayoutEntry* parent_ = nullptr;
+    size_t index_ = 0;  // among the parent's subviews
+    std::string where_; // of the top entry only
     ViewController& owner_;
     std::set<std::string> used_;
 };

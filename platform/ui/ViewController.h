@@ -40,7 +40,7 @@ public:
 
     /// Connection points the layout refers to by name.
     struct Outlet {
-        std::function<bool(View*)> connect; // false when the view is of the wrong class
+        std::function<bool(View*)> connect; // false when the view is of the wrong class; nullptr empties it
         const char* expectedClass;
         bool required; // a layout that leaves it unconnected does not load
     };

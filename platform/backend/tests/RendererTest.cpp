@@ -280,6 +280,27 @@ TEST(Renderer, AnEndlessTextDrawsAsItsVisibleStartDoes)
     }
 }
 
+// Pango counts in ints of 1/1024 point: before they were clamped, these overflowed the conversion.
+TEST(Renderer, AFrameOrFontSizeSetFromCodeBeyondAnyScreenIsDrawnAsTheLargestThatFits)
+{
+    struct Case { ui::Rect frame; double size; bool seen; };
+    const Case cases[] = {
+        {{10, 100, 1e7, 30}, 17, true},
+        {{10, 100, 300, 30}, 1e308, true},
+        {{10, 100, 300, 1e12}, 17, false}, // the text stands in the middle of the height, far below
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        Scene scene;
+        auto label = scene.add<ui::Label>(c.frame);
+        label->setFontSize(c.size);
+        label->setTextColor({0, 1, 0, 1});
+        label->setText("Vin: 10V");
+        Surface s = render(scene.window, 2);
+        EXPECT_EQ(ink(s.get(), 2, {0, 20, 320, 460}) > 50, c.seen);
+    }
+}
+
 TEST(Renderer, APressedButtonLooksPressedAndAFieldLightsUp)
 {
     Scene scene;

@@ -1,4 +1,5 @@
 /// \file Layout files made into views, outlets and actions, and the errors that name where a layout is wrong.
+#include "foundation/tests/BinaryPlist.h"
 #include "foundation/tests/FixtureResources.h"
 #include "ui/Label.h"
 #include "ui/LayoutLoader.h"
@@ -109,6 +110,11 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
         {"negative line count", entry("<key>class</key><string>Label</string>" + frame +
                                       "<key>numberOfLines</key><integer>-1</integer>"),
          "\"numberOfLines\" must not be negative"},
+        {"frame beyond any screen", entry("<key>class</key><string>Label</string><key>frame</key><array><integer>0</integer>"
+                                          "<integer>0</integer><real>3e6</real><integer>5</integer></array>"),
+         "\"frame\" must lie within 100000 points of the origin"},
+        {"absurd font size", entry("<key>class</key><string>Label</string>" + frame + "<key>fontSize</key><real>1e308</real>"),
+         "\"fontSize\" must be from 1 to 1000 points"},
         {"unknown property", entry("<key>class</key><string>Label</string>" + frame + "<key>txet</key><string>x</string>"),
          "unknown property \"txet\""},
         {"entry not a dictionary", "<key>view</key><dict><key>class</key><string>View</string>" + frame +
@@ -147,4 +153,47 @@ TEST_F(LayoutLoaderTest, AClassThatCannotMakeItsViewLeavesItsEntryOut)
     Screen screen;
     EXPECT_TRUE(screen.view()->subviews().empty());
     EXPECT_EQ(screen.title, nullptr);
+}
+
+TEST_F(LayoutLoaderTest, AFailedLoadLeavesNoOutletPointingIntoItsFreedViews)
+{
+    const std::string frame = "<key>frame</key><array><integer>0</integer><integer>0</integer><integer>9</integer><integer>9</integer></array>";
+    const std::string title = "<dict><key>class</key><string>Label</string><key>outlet</key><string>title</string>" + frame + "</dict>";
+    const std::string panel = "<key>class</key><string>View</string><key>outlet</key><string>panel</string>" + frame;
+    struct Case { const char* what; std::string body; };
+    const Case cases[] = {
+        {"an entry after a connected one is broken",
+         "<key>view</key><dict>" + panel + "<key>subviews</key><array>" + title + "<string>oops</string></array></dict>"},
+        {"a required outlet is left out after the others were connected", "<key>view</key><dict>" + panel + "</dict>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.body);
+        Screen screen;
+        EXPECT_THROW(screen.view(), LayoutError);
+        EXPECT_EQ(screen.panel, nullptr);
+        EXPECT_EQ(screen.title, nullptr);
+    }
+}
+
+TEST_F(LayoutLoaderTest, AStringHoldingU0000IsRefusedByFileAndEntry)
+{
+    using namespace std::string_literals;
+    BinaryPlist layout; // {"view": {"text": "Vin\0"}}
+    layout.dictionary({1}, {2});
+    layout.string(u"view");
+    layout.dictionary({3}, {4});
+    layout.string(u"text");
+    layout.string(u"Vin\0"s);
+    writeFile("Screen.plist", layout.bytes());
+    std::string message = loadError();
+    EXPECT_NE(message.find("Screen.plist): entry view.text: a string holds the character U+0000"), std::string::npos) << message;
+}
+
+TEST_F(LayoutLoaderTest, ViewsNestedTooDeeplyAreRefusedByFileAndEntry)
+{
+    writeFile("Screen.plist", nestedViewsLayout(1000)); // 1.5 x 10^4 would pass the size a file may have
+    std::string message = loadError();
+    EXPECT_NE(message.find("Screen.plist): entry view.subviews[0].subviews[0]."), std::string::npos) << message;
+    EXPECT_NE(message.find(": arrays and dictionaries nest deeper than 64 levels"), std::string::npos) << message;
 }

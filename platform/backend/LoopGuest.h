@@ -18,8 +18,8 @@ class LoopGuest {
 public:
     virtual ~LoopGuest() = default;
     /// Views of `window` may have changed, whether or not that drew anything; the first call
-    /// comes once the first frame is on the screen. `origin` is where the window's top left
-    /// pixel stands on the screen.
+    /// comes once the first frame is on the screen. `origin` is where the screen's top left
+    /// pixel stands on the display (the window's corner plus where the screen sits in it).
     virtual void viewsChanged(ui::Window& window, ui::Point origin) = 0;
     /// Before the loop sleeps: adds the files whose input should wake it, and may shorten
     /// `seconds` (infinite for no deadline).

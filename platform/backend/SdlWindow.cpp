@@ -253,7 +253,8 @@ int SdlWindow::run(ui::Application& application)
         if (guest_ && !firstFrame && damage_->takeHeard()) {
             int x = 0, y = 0;
             SDL_GetWindowPosition(window_, &x, &y);
-            guest_->viewsChanged(*window, {static_cast<double>(x), static_cast<double>(y)});
+            // The screen stands inside the window where the fit put it, not at its corner.
+            guest_->viewsChanged(*window, {static_cast<double>(x + fit_.x), static_cast<double>(y + fit_.y)});
         }
         // Sleep until the next timer is due or input arrives, whichever comes first.
         double wait = loop.nextFireDate() - foundation::clock().now();

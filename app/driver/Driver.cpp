@@ -173,7 +173,7 @@ bool isShown(const ui::View& view)
 
 Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& errors, foundation::ManualClock& clock,
                backend::KeyMap keys)
-    : commands_(commands), answers_(answers), errors_(errors), clock_(clock), keys_(std::move(keys))
+    : commands_(commands), answers_(answers), errors_(errors), clock_(clock), keyboard_(std::move(keys), wheels_)
 {
     words_["tap"] = [this](const std::string& arguments) {
         ui::View* view = &viewNamed(oneWord(arguments, "a name"));
@@ -217,7 +217,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             throw Error("unknown key " + quoted(arguments) + " (one character, Enter, Escape, Backspace, Delete, Left, "
                         "Right, Up, Down)");
         wheels_.setWindow(&window());
-        backend::pressKey(window(), keys_, *key, wheels_);
+        keyboard_.type(window(), *key);
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));

@@ -66,9 +66,9 @@ private:
     std::ostream& answers_;
     std::ostream& errors_;
     foundation::ManualClock& clock_;
-    backend::KeyMap keys_;
     std::map<std::string, Command> words_;
     backend::Wheels wheels_; // the arrow keys turn the picker's wheels as in the window
+    backend::Keyboard keyboard_;
     // The picture as the window would show it: kept between steps and drawn again only where
     // damaged, by the window's own damage and renderer.
     backend::Renderer renderer_{&wheels_};

@@ -1,6 +1,7 @@
 /// \file Keys as presses of named controls.
 #include "backend/Keys.h"
 
+#include "backend/Pointer.h"
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "ui/Control.h"
@@ -109,9 +110,10 @@ std::optional<KeyPress> keyNamed(const std::string& name)
     return std::nullopt;
 }
 
-bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheels& wheels)
+bool Keyboard::press(ui::Window& window, const KeyPress& key, int id)
 {
-    std::optional<KeyTarget> target = keyTarget(window, keys);
+    release(window, id); // a key repeating while held: each repeat is a press of its own
+    std::optional<KeyTarget> target = keyTarget(window, keys_);
     if (!target)
         return false;
     if (ui::PickerView* picker = target->picker(); picker && !picker->isHidden()) {
@@ -120,22 +122,43 @@ bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheel
         if (auto arrow = arrows.find(key.key); arrow != arrows.end()) {
             auto [across, along] = arrow->second;
             if (across)
-                wheels.moveFocus(*picker, across);
+                wheels_.moveFocus(*picker, across);
             else
-                wheels.turnFocused(*picker, along);
+                wheels_.turnFocused(*picker, along);
             return true;
         }
     }
-    auto binding = std::find_if(keys.begin(), keys.end(), [&](const KeyBinding& b) { return b.key == key; });
-    if (binding == keys.end())
+    auto binding = std::find_if(keys_.begin(), keys_.end(), [&](const KeyBinding& b) { return b.key == key; });
+    if (binding == keys_.end())
         return false;
     for (const std::string& name : binding->controls) {
         if (ui::Control* control = target->control(name)) {
-            control->tap();
+            held_.emplace_back(id, control);
+            control->beginTouch();
             return true;
         }
     }
     return false;
+}
+
+void Keyboard::release(ui::Window& window, int id)
+{
+    auto held = std::find_if(held_.begin(), held_.end(), [id](auto& h) { return h.first == id; });
+    if (held == held_.end())
+        return;
+    ui::Control* control = held->second;
+    held_.erase(held);
+    // An action may have taken the control away while the key was down.
+    if (holds(window, control))
+        control->endTouch(true);
+}
+
+bool Keyboard::type(ui::Window& window, const KeyPress& key)
+{
+    constexpr int typed = -1;
+    bool used = press(window, key, typed);
+    release(window, typed);
+    return used;
 }
 
 } // namespace backend

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace ui {
+class Control;
 class Window;
-}
+} // namespace ui
 
 namespace backend {
 
@@ -38,10 +39,29 @@ using KeyMap = std::vector<KeyBinding>;
 
 class Wheels;
 
-/// Gives `key` to the topmost panel that is on the screen and takes keys, else to the main
-/// view: it presses the shown control `keys` gives it there, or, on a panel's picker, Left and
-/// Right choose a wheel and Up and Down turn it by a row (through `wheels`). True when the key
-/// did something.
-bool pressKey(ui::Window& window, const KeyMap& keys, const KeyPress& key, Wheels& wheels);
+/// The keyboard over a window's panels. A key goes to the topmost panel that is on the screen
+/// and takes keys, else to the main view: it presses the shown control the map gives it there,
+/// or, on a panel's picker, Left and Right choose a wheel and Up and Down turn it by a row
+/// (through `wheels`). A pressed control is held down, lit, until its key comes up, as a finger
+/// holds it.
+class Keyboard {
+public:
+    Keyboard(KeyMap keys, Wheels& wheels) : keys_(std::move(keys)), wheels_(wheels) {}
+
+    /// The key goes down; `id` tells which physical key it is, for its release. A repeat of a
+    /// key still down releases it first. True when the key did something.
+    bool press(ui::Window& window, const KeyPress& key, int id);
+    /// The key `id` comes up: the control it holds fires, as a finger lifting inside it does.
+    void release(ui::Window& window, int id);
+    /// Down and up at once.
+    bool type(ui::Window& window, const KeyPress& key);
+
+    const KeyMap& keys() const { return keys_; }
+
+private:
+    KeyMap keys_;
+    Wheels& wheels_;
+    std::vector<std::pair<int, ui::Control*>> held_; // compared, never followed, until found in the window
+};
 
 } // namespace backend

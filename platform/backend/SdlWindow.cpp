@@ -171,7 +171,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys)
-    : window_(window), startScale_(scale), largestScale_(largestScale), fit_{scale, 0, 0}, keys_(std::move(keys))
+    : window_(window), startScale_(scale), largestScale_(largestScale), fit_{scale, 0, 0}, keyboard_(std::move(keys), wheels_)
 {
 }
 
@@ -487,7 +487,10 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         else if (auto scale = scaleShortcut(event.key.keysym))
             resizeTo(*scale);
         else if (auto key = keyPressOf(event.key.keysym))
-            pressKey(window, keys_, *key, wheels_);
+            keyboard_.press(window, *key, event.key.keysym.scancode);
+        break;
+    case SDL_KEYUP:
+        keyboard_.release(window, event.key.keysym.scancode);
         break;
     default:
         break;

@@ -71,8 +71,8 @@ private:
     double startScale_;   // Ctrl+0 comes back to it
     double largestScale_; // the largest step the display holds
     Fit fit_;             // where the screen stands in the window now
-    KeyMap keys_;
     Wheels wheels_;
+    Keyboard keyboard_;
     ContextMenu menu_;
     Renderer renderer_{&wheels_, &menu_};
     std::optional<Damage> damage_;

@@ -15,7 +15,7 @@
 
 class KeyPanels {
 public:
-    explicit KeyPanels(backend::KeyMap keys) : keys_(std::move(keys)) { window.addSubview(main); }
+    explicit KeyPanels(backend::KeyMap keys) : keyboard(std::move(keys), wheels) { window.addSubview(main); }
 
     /// A panel over the main view, above those before it, holding buttons of these names.
     std::shared_ptr<ui::View> panel(const std::vector<std::string>& names)
@@ -41,13 +41,19 @@ public:
         pressed_.clear();
         auto key = backend::keyNamed(keyName);
         EXPECT_TRUE(key) << keyName;
-        bool used = key && backend::pressKey(window, keys_, *key, wheels_);
+        bool used = key && keyboard.type(window, *key);
         EXPECT_EQ(used, !pressed_.empty()) << keyName;
         return pressed_.empty() ? "" : pressed_.front();
     }
 
+    /// The buttons that fired since the last `press`, in order.
+    const std::vector<std::string>& fired() const { return pressed_; }
+
     ui::Window window{ui::Rect{0, 0, 320, 480}};
     std::shared_ptr<ui::View> main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+
+    backend::Wheels wheels;
+    backend::Keyboard keyboard;
 
 private:
     std::shared_ptr<ui::Button> button(const std::string& name)
@@ -58,7 +64,5 @@ private:
         return button;
     }
 
-    backend::KeyMap keys_;
-    backend::Wheels wheels_;
     std::vector<std::string> pressed_;
 };

@@ -83,3 +83,36 @@ TEST(Keys, ReachTheMainViewsOwnControlsPastEveryPanel)
     group->setHidden(true);
     EXPECT_EQ(screen.press("Enter"), "") << "nor one in a hidden view";
 }
+
+TEST(Keys, AControlStaysLitWhileItsKeyIsDownAndFiresWhenItComesUp)
+{
+    KeyPanels screen(keys);
+    auto panel = screen.panel({"alpha", "first"});
+    auto& alpha = dynamic_cast<ui::Control&>(*panel->findViewNamed("alpha"));
+    auto& first = dynamic_cast<ui::Control&>(*panel->findViewNamed("first"));
+    ASSERT_TRUE(screen.keyboard.press(screen.window, *keyNamed("a"), 38));
+    EXPECT_TRUE(alpha.isHighlighted());
+    EXPECT_TRUE(screen.fired().empty()) << "it fires as a finger does, on lifting";
+
+    // Another key comes and goes meanwhile; the first stays down.
+    ASSERT_TRUE(screen.keyboard.press(screen.window, *keyNamed("b"), 56));
+    screen.keyboard.release(screen.window, 56);
+    EXPECT_FALSE(first.isHighlighted());
+    EXPECT_TRUE(alpha.isHighlighted());
+    EXPECT_EQ(screen.fired(), (std::vector<std::string>{"first"}));
+
+    // A repeat of the held key is a press of its own: the first one fires.
+    ASSERT_TRUE(screen.keyboard.press(screen.window, *keyNamed("a"), 38));
+    EXPECT_EQ(screen.fired(), (std::vector<std::string>{"first", "alpha"}));
+    EXPECT_TRUE(alpha.isHighlighted());
+    screen.keyboard.release(screen.window, 38);
+    EXPECT_FALSE(alpha.isHighlighted());
+    EXPECT_EQ(screen.fired(), (std::vector<std::string>{"first", "alpha", "alpha"}));
+    screen.keyboard.release(screen.window, 38); // once up, it is up
+
+    // A control taken away while its key is down does not fire.
+    ASSERT_TRUE(screen.keyboard.press(screen.window, *keyNamed("b"), 56));
+    panel->removeFromSuperview();
+    screen.keyboard.release(screen.window, 56);
+    EXPECT_EQ(screen.fired().size(), 3u);
+}

@@ -191,6 +191,11 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     words_["shown"] = [this](const std::string& arguments) {
         answers_ << (isShown(viewNamed(oneWord(arguments, "a name"))) ? 1 : 0) << '\n';
     };
+    words_["focused"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        const ui::View* focused = window().focusedView();
+        answers_ << (focused ? focused->name() : "") << '\n';
+    };
     words_["color"] = [this](const std::string& arguments) {
         const ui::Color& c = labelNamed(oneWord(arguments, "a name")).textColor();
         answers_ << foundation::format("%g %g %g %g", double(c.red), double(c.green), double(c.blue), double(c.alpha)) << '\n';
@@ -214,8 +219,8 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     words_["key"] = [this](const std::string& arguments) {
         auto key = backend::keyNamed(oneWord(arguments, "a key"));
         if (!key)
-            throw Error("unknown key " + quoted(arguments) + " (one character, Enter, Escape, Backspace, Delete, Left, "
-                        "Right, Up, Down)");
+            throw Error("unknown key " + quoted(arguments) + " (one character, Space, Enter, Escape, Backspace, Delete, "
+                        "Left, Right, Up, Down, Tab, each also after Ctrl+ or Shift+)");
         wheels_.setWindow(&window());
         keyboard_.type(window(), *key);
     };
@@ -228,7 +233,8 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         if (path.empty())
             throw Error("expects the name of a PNG file");
         window().layoutIfNeeded();
-        if (std::string problem = backend::writePng(window(), ui::Screen::mainScreen().scale(), path, &wheels_);
+        if (std::string problem =
+                backend::writePng(window(), ui::Screen::mainScreen().scale(), path, &wheels_, &keyboard_.keys());
             !problem.empty())
             throw Error(problem);
     };

@@ -71,7 +71,7 @@ private:
     backend::Keyboard keyboard_;
     // The picture as the window would show it: kept between steps and drawn again only where
     // damaged, by the window's own damage and renderer.
-    backend::Renderer renderer_{&wheels_};
+    backend::Renderer renderer_{&wheels_, nullptr, &keyboard_.keys()};
     std::optional<backend::Damage> damage_;
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> shown_{nullptr, nullptr};
 };

@@ -54,6 +54,52 @@ TEST(Driver, TapsReachTheFieldsByTheirLabelsAndRaiseTheSelectorFlag)
     });
 }
 
+TEST(Driver, TheMainScreenOpensItsFieldsByTheirLettersAndByTheFocus)
+{
+    expectTranscript({
+        {"key Enter"},
+        {"panels", ""},
+        {"focused", "\n"},
+        {"key Tab"},
+        {"focused", "vInField\n"},
+        {"key Tab"},
+        {"key Tab"},
+        {"focused", "vOutField\n"},
+        {"key Shift+Tab"},
+        {"focused", "r1Field\n"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"panels", "ResistorPickerController 0 0 320 460\n"},
+        {"text resistorID", "R1\n"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"panels", ""},
+        {"focused", "r1Field\n"},
+        {"key Space"},
+        {"advance 0.3"},
+        {"text resistorID", "R1\n"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"key b"},
+        {"advance 0.3"},
+        {"text resistorID", "R2\n"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"key o"},
+        {"advance 0.3"},
+        {"text voltageID", "Vout\n"},
+        {"key Escape"},
+        {"advance 0.3"},
+        {"key i"},
+        {"advance 0.3"},
+        {"text voltageID", "Vin\n"},
+        {"key 9"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text vOutLabel", "Vout: 4.500V\n"},
+    });
+}
+
 // Every word's mistakes, each named with its line; the lines between show that the driver goes on.
 TEST(Driver, NamesTheLineAndTheFaultOfEveryMistakeAndExitsNonZero)
 {
@@ -71,7 +117,7 @@ TEST(Driver, NamesTheLineAndTheFaultOfEveryMistakeAndExitsNonZero)
         {"interval 2", "", "interval: takes no arguments"},
         {"frame", "", "frame: expects the name of a PNG file"},
         {"frame /nonexistent/folder/f.png", "", "frame: cannot write \"/nonexistent/folder/f.png\""},
-        {"key Tab", "", "key: unknown key \"Tab\""},
+        {"key Insert", "", "key: unknown key \"Insert\""},
         {"scale 0", "", "scale: expects a scale, a positive number of pixels a point, not \"0\""},
         {"scale big", "", "scale: expects a scale, a positive number of pixels a point, not \"big\""},
         {"scale", "", "scale: expects a scale"},
@@ -311,11 +357,11 @@ TEST(Driver, KeysWorkThePanelsAsTheWindowsKeysDo)
         {"key t"},
         {"advance 0.3"},
         {"state", "2 0\n"},
-        {"key Tab", "", "key: unknown key \"Tab\""},
+        {"key Insert", "", "key: unknown key \"Insert\""},
         {"scale 0", "", "scale: expects a scale, a positive number of pixels a point, not \"0\""},
         {"scale big", "", "scale: expects a scale, a positive number of pixels a point, not \"big\""},
         {"scale", "", "scale: expects a scale"},
-        {"where vInLabel", "9 26 138 30\n"},
+        {"where vInLabel", "9 26 124 30\n"},
         {"shot " + png.string()},
     });
     cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());

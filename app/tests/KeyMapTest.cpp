@@ -23,6 +23,7 @@ std::vector<std::string> keypadControls()
 
 const std::vector<std::string> selectorControls = {"solve0", "solve1", "solve2", "solve3"};
 const std::vector<std::string> pickerControls = {"done"};
+const std::vector<std::string> mainControls = {"vInField", "vOutField", "r1Field", "r2Field"};
 
 // Every name a layout's views carry.
 void collectNames(const foundation::PropertyList& entry, std::set<std::string>& names)
@@ -44,13 +45,14 @@ TEST(KeyMap, WhatEachKeyPressesOnEachPanel)
         const char* keypad;
         const char* selector;
         const char* picker;
+        const char* main = "";
     } cases[] = {
         {"0", "key0", "", ""},           {"1", "key1", "solve0", ""},      {"2", "key2", "solve1", ""},
         {"3", "key3", "solve2", ""},     {"4", "key4", "solve3", ""},      {"5", "key5", "", ""},
         {"9", "key9", "", ""},           {".", "key10", "", ""},           {",", "key10", "", ""},
         {"Backspace", "key11", "", ""},  {"Delete", "key11", "", ""},      {"Enter", "done", "", "done"},
-        {"Escape", "cancel", "", ""},    {"i", "", "solve0", ""},          {"O", "", "solve1", ""},
-        {"t", "", "solve2", ""},         {"b", "", "solve3", ""},          {"x", "", "", ""},
+        {"Escape", "cancel", "", ""},    {"i", "", "solve0", "", "vInField"}, {"O", "", "solve1", "", "vOutField"},
+        {"t", "", "solve2", "", "r1Field"}, {"b", "", "solve3", "", "r2Field"}, {"x", "", "", ""},
         {"Left", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -61,6 +63,10 @@ TEST(KeyMap, WhatEachKeyPressesOnEachPanel)
             screen.panel(controls);
             EXPECT_EQ(screen.press(c.key), expected);
         }
+        KeyPanels mainScreen(dividerKeys());
+        for (const std::string& name : mainControls)
+            mainScreen.mainButton(name);
+        EXPECT_EQ(mainScreen.press(c.key), c.main) << "on the main screen";
     }
 }
 

@@ -62,6 +62,21 @@ struct KeyTarget {
 
     ui::PickerView* picker() const { return isMainView ? nullptr : pickerIn(*view); }
 
+    // Whether `subview`, a subview of the target's view, is the target's own.
+    bool owns(const ui::View& subview) const { return !isMainView || !isPanel(subview, *view); }
+
+    // Whether `shown` is one of this target's own views and shown; it is only compared.
+    bool showsOwn(const ui::View* shown) const
+    {
+        if (!std::any_of(view->subviews().begin(), view->subviews().end(),
+                         [&](auto& subview) { return owns(*subview) && subview->isAncestorOf(shown); }))
+            return false;
+        for (; shown != view; shown = shown->superview())
+            if (shown->isHidden())
+                return false;
+        return true;
+    }
+
     bool takesKeys(const KeyMap& keys) const
     {
         if (picker())
@@ -95,19 +110,122 @@ std::optional<KeyTarget> keyTarget(ui::Window& window, const KeyMap& keys)
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<KeyPress> keyNamed(const std::string& name)
+const std::map<std::string, Key>& namedKeys()
 {
     static const std::map<std::string, Key> keys = {
         {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
         {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},               {"Down", Key::Down},
+        {"Tab", Key::Tab},
     };
-    if (auto key = keys.find(name); key != keys.end())
-        return KeyPress{key->second, 0};
-    if (name.size() == 1 && static_cast<unsigned char>(name[0]) < 0x80)
-        return KeyPress{Key::Character, static_cast<char32_t>(std::tolower(static_cast<unsigned char>(name[0])))};
+    return keys;
+}
+
+// What the focus moves over in `view`, in the order the layout gives them: shown controls and pickers.
+void collectFocusable(ui::View& view, std::vector<ui::View*>& found)
+{
+    if (view.isHidden())
+        return;
+    if (dynamic_cast<ui::Control*>(&view) || dynamic_cast<ui::PickerView*>(&view)) {
+        found.push_back(&view);
+        return;
+    }
+    for (auto& subview : view.subviews())
+        collectFocusable(*subview, found);
+}
+
+void moveFocus(ui::Window& window, const KeyTarget& target, int by, const Wheels& wheels)
+{
+    std::vector<ui::View*> focusable;
+    for (auto& subview : target.view->subviews())
+        if (target.owns(*subview))
+            collectFocusable(*subview, focusable);
+    if (focusable.empty())
+        return;
+    auto at = std::find(focusable.begin(), focusable.end(), window.focusedView());
+    auto count = static_cast<long>(focusable.size());
+    // From no focus, Tab comes to the first and Shift+Tab to the last.
+    long next = at == focusable.end() ? (by > 0 ? 0 : count - 1) : ((at - focusable.begin()) + by + count) % count;
+    ui::View* focus = focusable[static_cast<size_t>(next)];
+    // A picker's focus is on one of its wheels: the one the arrows turned last.
+    auto* picker = dynamic_cast<ui::PickerView*>(focus);
+    window.setFocus(focus, picker ? wheels.focusedComponent(*picker).value_or(0) : -1);
+}
+
+// The picker's keys: true when `key` is one of them.
+bool turnPicker(ui::Window& window, ui::PickerView& picker, const KeyPress& key, Wheels& wheels)
+{
+    static const std::map<Key, int> turns = {{Key::Up, -1}, {Key::Down, 1}};
+    bool across = key.key == Key::Left || key.key == Key::Right;
+    auto turn = turns.find(key.key);
+    if (key.ctrl || (!across && turn == turns.end()))
+        return false;
+    if (window.focusedView() != &picker)
+        window.setFocus(&picker, wheels.focusedComponent(picker).value_or(0));
+    if (across)
+        wheels.moveFocus(picker, key.key == Key::Left ? -1 : 1);
+    else
+        wheels.turnFocused(picker, turn->second);
+    return true;
+}
+
+} // namespace
+
+std::optional<KeyPress> keyNamed(const std::string& name)
+{
+    KeyPress press;
+    std::string rest = name;
+    for (bool more = true; more;) {
+        more = false;
+        for (auto [prefix, flag] : {std::pair{"Ctrl+", &press.ctrl}, std::pair{"Shift+", &press.shift}})
+            if (rest.size() > std::string(prefix).size() && rest.starts_with(prefix) && !*flag) {
+                rest.erase(0, std::string(prefix).size());
+                *flag = more = true;
+            }
+    }
+    if (auto key = namedKeys().find(rest); key != namedKeys().end()) {
+        press.key = key->second;
+        return press;
+    }
+    if (press.shift) // a shifted character is a character of its own
+        return std::nullopt;
+    if (rest == "Space")
+        rest = " ";
+    if (rest.size() == 1 && static_cast<unsigned char>(rest[0]) < 0x80 && std::isprint(static_cast<unsigned char>(rest[0]))) {
+        press.character = static_cast<char32_t>(std::tolower(static_cast<unsigned char>(rest[0])));
+        return press;
+    }
     return std::nullopt;
+}
+
+std::string keyCap(const KeyPress& key)
+{
+    static const std::map<Key, std::string> caps = {{Key::Escape, "Esc"}, {Key::Backspace, "Bksp"}, {Key::Delete, "Del"}};
+    std::string cap;
+    if (key.key == Key::Character)
+        cap = key.character == U' ' ? "Space" : std::string(1, static_cast<char>(key.character));
+    else if (auto c = caps.find(key.key); c != caps.end())
+        cap = c->second;
+    else
+        for (auto& [name, named] : namedKeys())
+            if (named == key.key)
+                cap = name;
+    return (key.ctrl ? "Ctrl+" : "") + std::string(key.shift ? "Shift+" : "") + cap;
+}
+
+std::map<std::string, std::vector<std::string>> keyCaps(const KeyMap& keys)
+{
+    std::map<std::string, std::vector<std::string>> caps;
+    for (const KeyBinding& binding : keys)
+        for (const std::string& name : binding.controls)
+            caps[name].push_back(keyCap(binding.key));
+    return caps;
+}
+
+bool Keyboard::pressControl(ui::Control& control, int id)
+{
+    held_.emplace_back(id, &control);
+    control.beginTouch();
+    return true;
 }
 
 bool Keyboard::press(ui::Window& window, const KeyPress& key, int id)
@@ -116,28 +234,22 @@ bool Keyboard::press(ui::Window& window, const KeyPress& key, int id)
     std::optional<KeyTarget> target = keyTarget(window, keys_);
     if (!target)
         return false;
-    if (ui::PickerView* picker = target->picker(); picker && !picker->isHidden()) {
-        static const std::map<Key, std::pair<int, int>> arrows = {
-            {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
-        if (auto arrow = arrows.find(key.key); arrow != arrows.end()) {
-            auto [across, along] = arrow->second;
-            if (across)
-                wheels_.moveFocus(*picker, across);
-            else
-                wheels_.turnFocused(*picker, along);
-            return true;
-        }
+    if (key.key == Key::Tab && !key.ctrl) {
+        moveFocus(window, *target, key.shift ? -1 : 1, wheels_);
+        return true;
     }
+    auto* focused = dynamic_cast<ui::Control*>(window.focusedView());
+    bool pressesFocused = (key.key == Key::Enter && !key.shift) || key == KeyPress{Key::Character, U' '};
+    if (pressesFocused && focused && target->showsOwn(focused))
+        return pressControl(*focused, id);
+    if (ui::PickerView* picker = target->picker(); picker && !picker->isHidden() && turnPicker(window, *picker, key, wheels_))
+        return true;
     auto binding = std::find_if(keys_.begin(), keys_.end(), [&](const KeyBinding& b) { return b.key == key; });
     if (binding == keys_.end())
         return false;
-    for (const std::string& name : binding->controls) {
-        if (ui::Control* control = target->control(name)) {
-            held_.emplace_back(id, control);
-            control->beginTouch();
-            return true;
-        }
-    }
+    for (const std::string& name : binding->controls)
+        if (ui::Control* control = target->control(name))
+            return pressControl(*control, id);
     return false;
 }
 

@@ -4,27 +4,34 @@
 /// hands over.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
 class Control;
+class View;
 class Window;
 } // namespace ui
 
 namespace backend {
 
-enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down };
+enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab };
 
 struct KeyPress {
     Key key = Key::Character;
     char32_t character = 0; // for Key::Character: the character, letters in lower case
+    bool shift = false;     // for the other keys; a character has its shift in it
+    bool ctrl = false;
     bool operator==(const KeyPress&) const = default;
 };
 
-/// A key by its name: one character, or Enter, Escape, Backspace, Delete, Left, Right, Up, Down.
+/// A key by its name: one character, Space, or Enter, Escape, Backspace, Delete, Left, Right, Up,
+/// Down, Tab; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
 std::optional<KeyPress> keyNamed(const std::string& name);
+/// What a key is called on its face: "Enter", "Esc", "Del", a letter or digit.
+std::string keyCap(const KeyPress& key);
 
 /// One key and the names of the controls it may press; in a panel, the first it has wins.
 struct KeyBinding {
@@ -37,13 +44,19 @@ struct KeyBinding {
 /// see them. The main view's own controls take the keys that reach past every panel.
 using KeyMap = std::vector<KeyBinding>;
 
+/// The keys on the face of each control the map names, by the control's name: "Enter" on a
+/// Done, "1 i" on a control that both press.
+std::map<std::string, std::vector<std::string>> keyCaps(const KeyMap& keys);
+
 class Wheels;
 
 /// The keyboard over a window's panels. A key goes to the topmost panel that is on the screen
-/// and takes keys, else to the main view: it presses the shown control the map gives it there,
-/// or, on a panel's picker, Left and Right choose a wheel and Up and Down turn it by a row
-/// (through `wheels`). A pressed control is held down, lit, until its key comes up, as a finger
-/// holds it.
+/// and takes keys, else to the main view's own controls:
+///  - Tab and Shift+Tab move the window's focus over the panel's controls and picker;
+///  - Enter and Space press the control with the focus;
+///  - on a picker, Left and Right choose the wheel, Up and Down turn it by a row (through `wheels`);
+///  - otherwise the key presses the control the map gives it there.
+/// A pressed control is held down, lit, until its key comes up, as a finger holds it.
 class Keyboard {
 public:
     Keyboard(KeyMap keys, Wheels& wheels) : keys_(std::move(keys)), wheels_(wheels) {}
@@ -59,6 +72,8 @@ public:
     const KeyMap& keys() const { return keys_; }
 
 private:
+    bool pressControl(ui::Control& control, int id);
+
     KeyMap keys_;
     Wheels& wheels_;
     std::vector<std::pair<int, ui::Control*>> held_; // compared, never followed, until found in the window

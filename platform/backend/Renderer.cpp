@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <optional>
 
 namespace backend {
 
@@ -40,6 +41,8 @@ const ui::Color fieldEdge{1, 1, 1, 0.16f};
 const ui::Color accent{0.30f, 0.56f, 0.96f, 1};
 const ui::Color darkKey{0.20f, 0.22f, 0.26f, 1};
 const ui::Color lightKey{0.86f, 0.88f, 0.91f, 1};
+const ui::Color capInk{0.62f, 0.66f, 0.72f, 1};
+constexpr double capSize = 9;
 
 struct TextStyle {
     double size;
@@ -95,6 +98,15 @@ void drawFace(cairo_t* cr, const ui::Rect& box, const ui::Color& fill, const ui:
     cairo_stroke(cr);
 }
 
+// The keyboard's focus: a ring just inside the box, so that it is drawn again with the view.
+void drawFocusRing(cairo_t* cr, const ui::Rect& box)
+{
+    roundedRect(cr, {box.x + 1, box.y + 1, box.width - 2, box.height - 2}, cornerRadius - 1);
+    setColor(cr, withAlpha(accent, 0.9f));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 // A GL layer's last frame, with its alpha over what lies behind, stretched to the view's box.
 // Its pixels are Cairo's premultiplied ARGB32 already, so it is drawn straight from the layer.
 void drawLayer(cairo_t* cr, const CAEAGLLayer& layer, const ui::Rect& box)
@@ -145,8 +157,9 @@ void reportMissingFont(PangoContext* pango)
 
 } // namespace
 
-Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu)
-    : wheels_(wheels), menu_(menu), pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu, const KeyMap* keys)
+    : wheels_(wheels), menu_(menu), keyCaps_(keys ? keyCaps(*keys) : decltype(keyCaps_){}),
+      pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
     reportMissingFont(pango_);
     // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
@@ -269,6 +282,7 @@ void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
     cairo_clip(cr);
     pango_cairo_update_context(cr, pango_);
 
+    focused_ = window.focusedView();
     ui::Rect whole = window.bounds();
     fillRect(cr, whole, base);
     double stripHeight = ui::Screen::mainScreen().applicationFrame().y;
@@ -339,6 +353,9 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
         drawFace(cr, box, button->isHighlighted() ? lit(fill) : fill, button->isHighlighted() ? accent : hairline);
         drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
                  {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()});
+        drawKeyCaps(cr, view, box, button->title(), withAlpha(button->titleColor(), 0.6f));
+        if (&view == focused_)
+            drawFocusRing(cr, box);
     } else if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
         if (background.alpha > 0)
             fillRect(cr, box, background);
@@ -355,6 +372,9 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
             drawFace(cr, box, withAlpha(accent, 0.35f), accent);
         else
             drawFace(cr, box, fill, fieldEdge);
+        drawKeyCaps(cr, view, box, "", capInk);
+        if (&view == focused_)
+            drawFocusRing(cr, box);
     } else {
         if (background.alpha > 0)
             fillRect(cr, box, background);
@@ -362,6 +382,22 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
             drawText(cr, pango_, label->text(), box,
                      {label->fontSize(), label->isBold(), label->alignment(), label->textColor(), label->numberOfLines()});
     }
+}
+
+// The keys that press a control, small in its top right-hand corner; a key that its title
+// already shows (a digit on its key) is not shown twice.
+void Renderer::drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title,
+                           const ui::Color& ink)
+{
+    auto caps = keyCaps_.find(view.name());
+    if (caps == keyCaps_.end())
+        return;
+    std::string text;
+    for (const std::string& cap : caps->second)
+        if (cap != title)
+            text += (text.empty() ? "" : " ") + cap;
+    drawText(cr, pango_, text, {box.x + 5, box.y + 3, box.width - 10, capSize + 2},
+             {capSize, false, ui::TextAlignment::Right, ink});
 }
 
 // Each wheel is a drum seen from the front: a row `offset` rows from the band stands at angle
@@ -376,6 +412,10 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
     double centre = box.y + radius;
     double rowAngle = Wheels::rowHeight / radius;
     long components = picker.numberOfComponents();
+    // The ring marks the wheel the arrows turn, while the picker has the focus.
+    std::optional<long> focusedWheel;
+    if (&picker == focused_)
+        focusedWheel = wheels_ ? wheels_->focusedComponent(picker).value_or(0) : 0;
 
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, box.y, 0, box.y + box.height);
     cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.45);
@@ -408,7 +448,7 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
                      {21, chosen, ui::TextAlignment::Center, withAlpha(ui::Color::white(), static_cast<float>(0.15 + 0.85 * squeeze * squeeze))});
             cairo_restore(cr);
         }
-        if (wheels_ && wheels_->focusedComponent(picker) == component) {
+        if (focusedWheel == component) {
             roundedRect(cr, {wheel.x + 1, box.y + 3, wheel.width - 2, box.height - 6}, cornerRadius);
             setColor(cr, withAlpha(accent, 0.8f));
             cairo_set_line_width(cr, 2);
@@ -423,7 +463,8 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
 
 void fillBackground(cairo_t* cr, double width, double height) { fillRect(cr, {0, 0, width, height}, base); }
 
-std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels)
+std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels,
+                     const KeyMap* keys)
 {
     if (!(scale > 0) || !std::isfinite(scale))
         return foundation::format("cannot draw at a scale of %g: it must be a positive number", scale);
@@ -432,7 +473,7 @@ std::string writePng(const ui::Window& window, double scale, const std::string& 
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelLength(whole.width, scale), pixelLength(whole.height, scale));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
-    Renderer(wheels).draw(cr, window, whole);
+    Renderer(wheels, nullptr, keys).draw(cr, window, whole);
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);

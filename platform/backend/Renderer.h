@@ -3,8 +3,11 @@
 
 #include "backend/Damage.h"
 #include "backend/ViewGeometry.h"
+#include "backend/Keys.h"
+#include "ui/Color.h"
 #include "ui/Geometry.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,9 @@ class Wheels;
 class Renderer {
 public:
     /// `wheels`, when given, says where moving wheels stand; otherwise each shows its selected row.
-    /// `menu`, when given and open, is drawn over everything.
-    explicit Renderer(const Wheels* wheels = nullptr, const ContextMenu* menu = nullptr);
+    /// `menu`, when given and open, is drawn over everything. `keys`, when given, are shown on the
+    /// faces of the controls they press.
+    explicit Renderer(const Wheels* wheels = nullptr, const ContextMenu* menu = nullptr, const KeyMap* keys = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -45,9 +49,12 @@ private:
     void drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box);
     void drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box);
     void drawMenu(cairo_t* cr);
+    void drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title, const ui::Color& ink);
 
     const Wheels* wheels_;
     const ContextMenu* menu_;
+    std::map<std::string, std::vector<std::string>> keyCaps_; // by control name
+    const ui::View* focused_ = nullptr;                       // the focused view of the window being drawn
     PangoContext* pango_;
 };
 
@@ -56,8 +63,9 @@ private:
 void fillBackground(cairo_t* cr, double width, double height);
 
 /// Draws the whole window at `scale` pixels a point (any positive number) into the PNG file
-/// `path`, with the wheels where `wheels` has them; returns what went wrong, or the empty text
-/// when the file was written.
-std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels = nullptr);
+/// `path`, with the wheels where `wheels` has them and the keys of `keys` on the controls;
+/// returns what went wrong, or the empty text when the file was written.
+std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels = nullptr,
+                     const KeyMap* keys = nullptr);
 
 } // namespace backend

@@ -93,6 +93,10 @@ std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
         return KeyPress{Key::Up};
     case SDLK_DOWN:
         return KeyPress{Key::Down};
+    case SDLK_TAB:
+        return KeyPress{Key::Tab, 0, (keysym.mod & KMOD_SHIFT) != 0};
+    case SDLK_SPACE:
+        return KeyPress{Key::Character, U' '};
     case SDLK_KP_PERIOD:
     case SDLK_KP_DECIMAL:
         return KeyPress{Key::Character, U'.'};

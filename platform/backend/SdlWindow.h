@@ -74,7 +74,7 @@ private:
     Wheels wheels_;
     Keyboard keyboard_;
     ContextMenu menu_;
-    Renderer renderer_{&wheels_, &menu_};
+    Renderer renderer_{&wheels_, &menu_, &keyboard_.keys()};
     std::optional<Damage> damage_;
     Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps

@@ -36,7 +36,7 @@ void Window::setFocus(View* view, long component)
         view->setNeedsDisplay();
 }
 
-View* Window::focusedView() { return focused_ && focused_ != this && isAncestorOf(focused_) ? focused_ : nullptr; }
+View* Window::focusedView() const { return focused_ && focused_ != this && isAncestorOf(focused_) ? focused_ : nullptr; }
 
 void Window::makeKeyAndVisible()
 {

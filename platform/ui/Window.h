@@ -56,7 +56,7 @@ public:
     /// is also how the accessibility side hears of it.
     void setFocus(View* view, long component = -1);
     /// The focused view; nullptr when there is none or it has left the window since.
-    View* focusedView();
+    View* focusedView() const;
     long focusedComponent() const { return focusedComponent_; }
 
     /// Makes this the key window and shows it.

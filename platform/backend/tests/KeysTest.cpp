@@ -28,6 +28,20 @@ TEST(Keys, NamesReadAsKeys)
     EXPECT_EQ(keyNamed(""), std::nullopt);
     EXPECT_EQ(keyNamed("enter"), std::nullopt);
     EXPECT_EQ(keyNamed("\xc3\xa9"), std::nullopt);
+    EXPECT_EQ(keyNamed("Space"), (KeyPress{Key::Character, U' '}));
+    EXPECT_EQ(keyNamed("Shift+Tab"), (KeyPress{Key::Tab, 0, true}));
+    EXPECT_EQ(keyNamed("Ctrl+N"), (KeyPress{Key::Character, U'n', false, true}));
+    EXPECT_EQ(keyNamed("Shift+a"), std::nullopt) << "a shifted character is another character";
+    EXPECT_EQ(keyNamed("Ctrl+"), std::nullopt);
+}
+
+TEST(Keys, CapsAreWhatTheKeysAreCalledOnTheirFaces)
+{
+    EXPECT_EQ(backend::keyCap(*keyNamed("Enter")), "Enter");
+    EXPECT_EQ(backend::keyCap(*keyNamed("Escape")), "Esc");
+    EXPECT_EQ(backend::keyCap(*keyNamed("i")), "i");
+    EXPECT_EQ(backend::keyCap(*keyNamed("Shift+Tab")), "Shift+Tab");
+    EXPECT_EQ(backend::keyCaps(keys).at("alpha"), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(Keys, TheFirstControlOfItsListThatThePanelHasIsPressed)
@@ -58,6 +72,38 @@ TEST(Keys, GoToTheTopmostPanelOnTheScreenThatHasAControlOfTheMap)
     EXPECT_EQ(screen.press("a"), "first");
     lower->setHidden(true);
     EXPECT_EQ(screen.press("a"), "");
+}
+
+TEST(Keys, TabMovesTheFocusOverThePanelOnTopAndEnterOrSpacePressesIt)
+{
+    KeyPanels screen(keys);
+    for (const char* name : {"first", "two", "three"}) // the map names first: the main view takes keys
+        screen.mainButton(name);
+    auto below = screen.panel({"ok"});
+    below->setFrame({0, 460, 320, 460}); // slid out: the focus stays off it
+    auto focusedName = [&] { return screen.window.focusedView() ? screen.window.focusedView()->name() : ""; };
+    auto move = [&](const char* key) { EXPECT_TRUE(screen.keyboard.type(screen.window, *keyNamed(key))); };
+    EXPECT_EQ(screen.press("Enter"), "") << "no focus, and the main view has no ok";
+    move("Tab");
+    EXPECT_EQ(focusedName(), "first");
+    move("Tab");
+    move("Tab");
+    EXPECT_EQ(focusedName(), "three");
+    move("Tab");
+    EXPECT_EQ(focusedName(), "first") << "round again";
+    move("Shift+Tab");
+    EXPECT_EQ(focusedName(), "three");
+    EXPECT_EQ(screen.press("Enter"), "three");
+    EXPECT_EQ(screen.press("Space"), "three");
+
+    // A panel on top takes the keys; the focus left beneath it presses nothing there.
+    auto upper = screen.panel({"ok", "alpha"});
+    EXPECT_EQ(screen.press("Enter"), "ok");
+    move("Shift+Tab");
+    EXPECT_EQ(focusedName(), "alpha");
+    EXPECT_EQ(screen.press("Enter"), "alpha");
+    upper->removeFromSuperview();
+    EXPECT_EQ(focusedName(), "") << "the focus went with its panel";
 }
 
 TEST(Keys, ReachTheMainViewsOwnControlsPastEveryPanel)

@@ -13,7 +13,7 @@ const backend::KeyMap& dividerKeys()
     static const backend::KeyMap keys = {
         {{Key::Enter}, {"done"}},
         {{Key::Escape}, {"cancel"}},
-        {{Key::Backspace}, {"key11"}},
+        {{Key::Backspace}, {"backspace"}},
         {{Key::Delete}, {"key11"}},
         {character(U'0'), {"key0"}},
         {character(U'1'), {"key1", "solve0", "pair1"}},

@@ -5,7 +5,8 @@
 
 /// Main screen: i (in), o (out), t (top) and b (bottom) open Vin, Vout, R1 and R2; p opens the
 /// best pairs, [ and ] take the standard value below or above a computed resistor. Keypad: 0-9
-/// the digits, "." or "," the point, Backspace or Delete clear, Enter Done, Escape Cancel.
+/// the digits, "." or "," the point, Backspace the last character back, Delete clear, Enter
+/// Done, Escape Cancel.
 /// Selector: 1-4 choose Vin, Vout, R1, R2, in the order of its buttons, as do i, o, t and b.
 /// Picker: Enter Done (its wheels turn with the arrows). Best pairs: 1-8 take that row, Escape
 /// Cancel (its wheels turn with the arrows). Tab moves the focus on every panel.

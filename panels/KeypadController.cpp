@@ -32,6 +32,7 @@ KeypadController::KeypadController() : Panel("KeypadController")
     outlet("voltageID", voltageID, "Label");
     action("ButtonPressed:", [this](ui::Control* sender) { ButtonPressed(sender); });
     action("ButtonReleased:", [this](ui::Control* sender) { ButtonReleased(sender); });
+    action("BackspacePressed:", [this](ui::Control* sender) { BackspacePressed(sender); });
     action("DonePressed:", [this](ui::Control* sender) { DonePressed(sender); });
     action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
 }
@@ -54,6 +55,13 @@ void KeypadController::ButtonPressed(ui::Control* sender)
 }
 
 void KeypadController::ButtonReleased(ui::Control*) {}
+
+void KeypadController::BackspacePressed(ui::Control*)
+{
+    audio::AudioServicesPlaySystemSound(buttonDownSoundID_);
+    entry_->removeLast();
+    value->setText(entry_->display());
+}
 
 void KeypadController::DonePressed(ui::Control* sender)
 {

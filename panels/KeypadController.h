@@ -23,6 +23,8 @@ public:
     /// A digit (tags 0-9), point (10) or clear (11) key: clicks, then applies the key.
     void ButtonPressed(ui::Control* sender);
     void ButtonReleased(ui::Control* sender);
+    /// The backspace key: clicks, then takes back the last character typed.
+    void BackspacePressed(ui::Control* sender);
     void DonePressed(ui::Control* sender);
     void CancelPressed(ui::Control* sender);
     /// Slides the keypad out to y = 480 and sends `keypadDone`.

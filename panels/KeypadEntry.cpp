@@ -31,6 +31,19 @@ void KeypadEntry::press(long tag)
     }
 }
 
+void KeypadEntry::removeLast()
+{
+    if (firstCharacter_) // nothing typed: the display holds the layout's text or the clear key's 0
+        return;
+    if (display_.back() == '.')
+        decimalPointUsed_ = false;
+    display_.pop_back();
+    if (display_.empty()) {
+        display_ = layoutText_;
+        firstCharacter_ = true;
+    }
+}
+
 std::string StripTrailingZeroes(std::string_view text)
 {
     const size_t point = text.find('.');

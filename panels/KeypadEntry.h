@@ -11,16 +11,20 @@ namespace panels {
 class KeypadEntry {
 public:
     /// Starts as after the clear key, but showing `display`, the text the layout gives the display.
-    explicit KeypadEntry(std::string display) : display_(std::move(display)) {}
+    explicit KeypadEntry(std::string display) : layoutText_(display), display_(std::move(display)) {}
 
     /// Applies the key with `tag`: 0-9 the digit, 10 the point, 11 clear; any other tag does nothing.
     void press(long tag);
+    /// Takes back the last character typed since the start or the clear key; with none left, the
+    /// display shows the layout's text again, in the state of the start.
+    void removeLast();
 
     const std::string& display() const { return display_; }
     bool firstCharacter() const { return firstCharacter_; }
     bool decimalPointUsed() const { return decimalPointUsed_; }
 
 private:
+    std::string layoutText_;
     std::string display_;
     bool firstCharacter_ = true;
     bool decimalPointUsed_ = false;

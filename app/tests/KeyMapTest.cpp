@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> keypadControls()
 {
-    std::vector<std::string> names = {"done", "cancel"};
+    std::vector<std::string> names = {"done", "cancel", "backspace"};
     for (int i = 0; i < 12; ++i)
         names.push_back("key" + std::to_string(i));
     return names;
@@ -50,7 +50,7 @@ TEST(KeyMap, WhatEachKeyPressesOnEachPanel)
         {"0", "key0", "", ""},           {"1", "key1", "solve0", ""},      {"2", "key2", "solve1", ""},
         {"3", "key3", "solve2", ""},     {"4", "key4", "solve3", ""},      {"5", "key5", "", ""},
         {"9", "key9", "", ""},           {".", "key10", "", ""},           {",", "key10", "", ""},
-        {"Backspace", "key11", "", ""},  {"Delete", "key11", "", ""},      {"Enter", "done", "", "done"},
+        {"Backspace", "backspace", "", ""},  {"Delete", "key11", "", ""},      {"Enter", "done", "", "done"},
         {"Escape", "cancel", "", ""},    {"i", "", "solve0", "", "vInField"}, {"O", "", "solve1", "", "vOutField"},
         {"t", "", "solve2", "", "r1Field"}, {"b", "", "solve3", "", "r2Field"}, {"x", "", "", ""},
         {"Left", "", "", ""},

@@ -32,6 +32,8 @@ TEST_F(KeypadControllerTest, EveryKeyOfTheLayoutCarriesItsTag)
     EXPECT_EQ(keypad().value->text(), "0");
     type({"key0", "key10"});
     EXPECT_EQ(keypad().value->text(), ".") << "no leading zero";
+    type({"key5", "backspace"});
+    EXPECT_EQ(keypad().value->text(), ".") << "the backspace key takes back the last character";
 }
 
 TEST_F(KeypadControllerTest, DoneWritesTheNamedTextWithoutTrailingZerosIntoTheFieldsLabel)

@@ -58,6 +58,42 @@ TEST(KeypadEntry, FollowsTheKeyTransitionTable)
     }
 }
 
+TEST(KeypadEntry, BackspaceTakesBackTheLastCharacterTypedDownToTheLayoutsText)
+{
+    struct Case {
+        const char* keys; // digits, "." the point, "C" clear, "<" Backspace
+        const char* display;
+        bool firstCharacter;
+        bool decimalPointUsed;
+    };
+    const Case cases[] = {
+        {"<", "0.0", true, false},
+        {"42<", "4", false, false},
+        {"42<<", "0.0", true, false},
+        {"42<<<", "0.0", true, false},
+        {"4.<", "4", false, false},
+        {"4.<.5", "4.5", false, true},
+        {"4.5<", "4.", false, true},
+        {".<", "0.0", true, false},
+        {".<5", "5", false, false},
+        {"4C<", "0", true, false},
+        {"4C7<", "0.0", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        KeypadEntry entry("0.0");
+        for (const char* key = c.keys; *key; ++key) {
+            if (*key == '<')
+                entry.removeLast();
+            else
+                entry.press(*key == '.' ? point : *key == 'C' ? clear : *key - '0');
+        }
+        EXPECT_EQ(entry.display(), c.display);
+        EXPECT_EQ(entry.firstCharacter(), c.firstCharacter);
+        EXPECT_EQ(entry.decimalPointUsed(), c.decimalPointUsed);
+    }
+}
+
 TEST(StripTrailingZeroes, RemovesTheZerosEndingTheFraction)
 {
     struct Case { const char* text; const char* expected; };

@@ -1,9 +1,24 @@
 /// \file The application's key map, by the control names of the panels' layouts.
 #include "app/KeyMap.h"
 
+#include "calc/MainViewController.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
+
 namespace {
 
 backend::KeyPress character(char32_t c) { return {backend::Key::Character, c}; }
+backend::KeyPress ctrl(char32_t c) { return {backend::Key::Character, c, false, true}; }
+
+// A command of the main screen, for the key window's main screen.
+std::function<void()> onMainScreen(void (MainViewController::*command)())
+{
+    return [command] {
+        ui::Window* window = ui::Application::shared().keyWindow();
+        if (auto* screen = window ? dynamic_cast<MainViewController*>(window->rootViewController()) : nullptr)
+            (screen->*command)();
+    };
+}
 
 } // namespace
 
@@ -34,6 +49,9 @@ const backend::KeyMap& dividerKeys()
         {character(U'p'), {"pairsButton"}},
         {character(U'['), {"nearestBelow"}},
         {character(U']'), {"nearestAbove"}},
+        // With no panel over it: the main view, named "main" in its layout.
+        {ctrl(U'n'), {"main"}, onMainScreen(&MainViewController::startOver)},
+        {ctrl(U'z'), {"main"}, onMainScreen(&MainViewController::undo)},
     };
     return keys;
 }

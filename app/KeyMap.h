@@ -4,7 +4,8 @@
 #include "backend/Keys.h"
 
 /// Main screen: i (in), o (out), t (top) and b (bottom) open Vin, Vout, R1 and R2; p opens the
-/// best pairs, [ and ] take the standard value below or above a computed resistor. Keypad: 0-9
+/// best pairs, [ and ] take the standard value below or above a computed resistor; Ctrl+N starts
+/// over, Ctrl+Z takes back the last input. Keypad: 0-9
 /// the digits, "." or "," the point, Backspace the last character back, Delete clear, Enter
 /// Done, Escape Cancel.
 /// Selector: 1-4 choose Vin, Vout, R1, R2, in the order of its buttons, as do i, o, t and b.

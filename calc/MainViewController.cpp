@@ -13,6 +13,13 @@
 
 using ui::Control;
 
+namespace {
+
+// Enough to take back every input of a long session, and a bound all the same.
+constexpr size_t historyLimit = 100;
+
+} // namespace
+
 MainViewController::MainViewController() : ui::ViewController("MainViewController")
 {
     outlet("r1_value", r1_value, "Label");
@@ -70,10 +77,101 @@ void MainViewController::viewDidLoad()
     scene_.createScene();
     showSolveController = 0;
     scene_.startFrames(glView);
+    firstScreen_ = snapshot();
+}
+
+bool MainViewController::Snapshot::sameFigures(const Snapshot& other) const
+{
+    return labels == other.labels && hidden == other.hidden && integerIndex == other.integerIndex && fractionIndex == other.fractionIndex &&
+           magnitudeIndex == other.magnitudeIndex && toleranceIndex == other.toleranceIndex &&
+           solvingFor == other.solvingFor;
+}
+
+// The figures, their bounds and what the solve shows beside them. The instructions are not
+// among them: once emptied, they stay so.
+std::vector<ui::Label*> MainViewController::keptLabels() const
+{
+    return {vInLabel,          vOutLabel,           r1_value,          r2_value,
+            vInHi,             vInLo,               vOutHi,            vOutLo,
+            currentLabel,      powerLabel,          r1PowerLabel,      r2PowerLabel,
+            dividerSentence,   nearestCaption,      nearestNote,       nearestBelowValue,
+            nearestBelowFigures, nearestAboveValue, nearestAboveFigures};
+}
+
+// Views of which the solve sets only whether they show.
+std::vector<ui::View*> MainViewController::keptShowings() const { return {voltageInstructions, nearestBelow, nearestAbove}; }
+
+MainViewController::Snapshot MainViewController::snapshot() const
+{
+    Snapshot state{{}, {}, integerIndex, fractionIndex, magnitudeIndex, toleranceIndex, solvingFor, showSolveController,
+                   *r1Model(), *r2Model(), Get_Spin_Resistors(), nearest_};
+    for (ui::Label* label : keptLabels())
+        state.labels.push_back({label->text(), label->textColor(), label->isHidden()});
+    for (ui::View* view : keptShowings())
+        state.hidden.push_back(view->isHidden());
+    return state;
+}
+
+void MainViewController::restore(const Snapshot& state)
+{
+    std::vector<ui::Label*> labels = keptLabels();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setText(state.labels[i].text);
+        labels[i]->setTextColor(state.labels[i].color);
+        labels[i]->setHidden(state.labels[i].hidden);
+    }
+    std::vector<ui::View*> views = keptShowings();
+    for (size_t i = 0; i < views.size(); ++i)
+        views[i]->setHidden(state.hidden[i]);
+    nearest_ = state.nearest;
+    integerIndex = state.integerIndex;
+    fractionIndex = state.fractionIndex;
+    magnitudeIndex = state.magnitudeIndex;
+    toleranceIndex = state.toleranceIndex;
+    solvingFor = state.solvingFor;
+    showSolveController = state.showSolveController;
+    *r1Model() = state.r1;
+    *r2Model() = state.r2;
+    if (Get_Spin_Resistors() != state.spin)
+        Set_Spin_Resistors(state.spin);
+    scene_.drawNow();
+}
+
+void MainViewController::remember(Snapshot state)
+{
+    if (history_.size() == historyLimit)
+        history_.erase(history_.begin());
+    history_.push_back(std::move(state));
+}
+
+void MainViewController::recordInput()
+{
+    if (beforeInput_ && !beforeInput_->sameFigures(snapshot()))
+        remember(std::move(*beforeInput_));
+    beforeInput_.reset();
+}
+
+void MainViewController::startOver()
+{
+    Snapshot now = snapshot();
+    if (now.sameFigures(*firstScreen_))
+        return;
+    remember(std::move(now));
+    restore(*firstScreen_);
+}
+
+void MainViewController::undo()
+{
+    if (history_.empty())
+        return;
+    Snapshot before = std::move(history_.back());
+    history_.pop_back();
+    restore(before);
 }
 
 void MainViewController::openKeypad(int32_t quantity, ui::Label* label, const char* name)
 {
+    beginInput();
     voltageInstructions->setText("");
     if (solvingFor == quantity)
         showSolveController = 1;
@@ -89,6 +187,7 @@ void MainViewController::VoutPressed(Control*) { openKeypad(SolveForVout, vOutLa
 void MainViewController::openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name,
                                             const ResistorModel& model)
 {
+    beginInput();
     resistorInstructions->setText("");
     if (solvingFor == quantity)
         showSolveController = 1;
@@ -107,15 +206,29 @@ void MainViewController::r1Pressed(Control*) { openResistorPicker(SolveForR1, 0,
 
 void MainViewController::r2Pressed(Control*) { openResistorPicker(SolveForR2, 1, r2_value, "R2", *r2Model()); }
 
+// An input is completed once its panel has written (Cancel leaves the figures as they were, and
+// so is no step to take back). An edit of the computed figure is completed only by the choice
+// on the selector that it brings up: the two are taken back together.
 void MainViewController::keypadDone()
 {
+    if (!showSolveController)
+        recordInput();
     solve();
     scene_.drawNow();
 }
 
-void MainViewController::pickerDone() { solve(); }
+void MainViewController::pickerDone()
+{
+    if (!showSolveController)
+        recordInput();
+    solve();
+}
 
-void MainViewController::solveControllerDone() { selectWhatToSolveFor(); }
+void MainViewController::solveControllerDone()
+{
+    selectWhatToSolveFor();
+    recordInput();
+}
 
 void MainViewController::selectWhatToSolveFor()
 {

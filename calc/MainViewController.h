@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class SceneView;
 
@@ -59,6 +61,13 @@ public:
     const stock::NearestValues& nearestValues() const { return nearest_; }
 
     void selectWhatToSolveFor();
+
+    /// Back to the first screen: every figure not given, both resistors as they started,
+    /// nothing computed. Undoable.
+    void startOver();
+    /// Takes back the last completed input (a keypad's or a picker's Done, a selector's choice,
+    /// a start over): the figures as they were before it. Nothing when there is none.
+    void undo();
     void clearHighsAndLows();
     void solve();
     void showCurrentGivenVin(float vin, float r1, float r2);
@@ -134,6 +143,40 @@ public:
     ui::Label* r2PowerLabel = nullptr;
 
 private:
+    /// What an input changes, kept to take it back: the figures' labels and what is shown
+    /// beside them, the row slots, the solve-for state and the scene's models.
+    struct Snapshot {
+        struct Shown {
+            std::string text;
+            ui::Color color;
+            bool hidden;
+            bool operator==(const Shown&) const = default;
+        };
+        std::vector<Shown> labels; // of keptLabels
+        std::vector<bool> hidden;  // of keptShowings
+        std::array<int32_t, 2> integerIndex, fractionIndex, magnitudeIndex, toleranceIndex;
+        int32_t solvingFor, showSolveController;
+        ResistorModel r1, r2;
+        int spin;
+        stock::NearestValues nearest;
+        /// Whether the two show the same figures from the same choices; the models and the
+        /// selector flag follow from those.
+        bool sameFigures(const Snapshot& other) const;
+    };
+    std::vector<ui::Label*> keptLabels() const;
+    std::vector<ui::View*> keptShowings() const;
+    Snapshot snapshot() const;
+    void restore(const Snapshot& state);
+    /// A panel's input starts: the state to go back to if it completes.
+    void beginInput() { beforeInput_ = snapshot(); }
+    /// The input was completed: it becomes a step to take back, when it changed the figures.
+    void recordInput();
+    void remember(Snapshot state);
+
+    std::optional<Snapshot> firstScreen_; // from the view's load on
+    std::optional<Snapshot> beforeInput_; // while a panel's input is under way
+    std::vector<Snapshot> history_;       // the inputs to take back, the latest last
+
     MainScene scene_; // destroyed first, as the screen goes: no frame outlives the models
 
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);

@@ -104,6 +104,7 @@ void MainViewController::nearestPressed(ui::Control* sender)
     if (!candidate || (solvingFor != SolveForR1 && solvingFor != SolveForR2))
         return;
     const stock::StockValue value = candidate->value; // the solve below replaces the candidates
+    beginInput();
     takeStandardValue(solvingFor == SolveForR1 ? 0 : 1, value);
     solvingFor = SolveForVout;
     pickerDone();
@@ -114,13 +115,16 @@ void MainViewController::pairsPressed(ui::Control*)
     pairsData->vin = myFloatValue(vInLabel->text());
     pairsData->vout = myFloatValue(vOutLabel->text());
     pairsData->chosen.reset();
+    beginInput();
     showBestPairs();
 }
 
 void MainViewController::bestPairsDone()
 {
-    if (!pairsData->chosen)
+    if (!pairsData->chosen) {
+        beforeInput_.reset(); // left with nothing chosen: no input to take back
         return;
+    }
     const stock::Pair pair = *std::exchange(pairsData->chosen, std::nullopt);
     takeStandardValue(0, pair.r1);
     takeStandardValue(1, pair.r2);

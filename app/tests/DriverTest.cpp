@@ -106,6 +106,127 @@ TEST(Driver, TheMainScreenOpensItsFieldsByTheirLettersAndByTheFocus)
     });
 }
 
+namespace {
+
+// Vin 10 V, R1 2.0K and R2 1.0K, by keys alone: Vout is computed.
+const std::vector<Step> aCalculationByKeys = {
+    {"key i"},   {"advance 0.3"}, {"key 1"},       {"key 0"},   {"key Enter"}, {"advance 0.3"}, {"key t"},
+    {"advance 0.3"}, {"key Down"}, {"key Enter"},  {"advance 0.3"}, {"key b"}, {"advance 0.3"}, {"key Enter"},
+    {"advance 0.3"}, {"text vOutLabel", "Vout: 3.333V\n"},
+};
+
+std::vector<Step> after(const std::vector<Step>& first, std::vector<Step> then)
+{
+    then.insert(then.begin(), first.begin(), first.end());
+    return then;
+}
+
+} // namespace
+
+TEST(Driver, CtrlZTakesBackTheCompletedInputsOneByOneButNoCancel)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key i"},
+        {"advance 0.3"},
+        {"key Ctrl+Z"}, // a panel is up: the main screen's commands wait
+        {"key Escape"}, // a cancel is no input to take back
+        {"advance 0.3"},
+        {"key Ctrl+Z"},
+        {"text r2_value", "?\n"},
+        {"text vOutLabel", "Vout: ?\n"},
+        {"text vOutHi", "\n"},
+        {"shown currentLabel", "0\n"},
+        {"state", "5 0\n"},
+        {"text r1_value", "2.0K 5%\n"},
+        {"value r2Model", "1000 5\n"},
+        {"key Ctrl+Z"},
+        {"text r1_value", "?\n"},
+        {"key Ctrl+Z"},
+        {"text vInLabel", "Vin: ?\n"},
+        {"key Ctrl+Z"},
+        {"text vInLabel", "Vin: ?\n"},
+        // What was taken back can be given again.
+        {"key b"},
+        {"advance 0.3"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text r2_value", "1.0K 5%\n"},
+    }));
+}
+
+TEST(Driver, CtrlZTakesBackAStandardValueOrABestPairTakenIn)
+{
+    // R1 computed from Vin 10 V, Vout 4 V and R2 1.0K: 1.500K, with its standard values beside it.
+    const std::vector<Step> r1Computed = {
+        {"key i"}, {"advance 0.3"}, {"key 1"}, {"key 0"}, {"key Enter"}, {"advance 0.3"}, {"key o"}, {"advance 0.3"},
+        {"key 4"}, {"key Enter"},   {"advance 0.3"}, {"key b"}, {"advance 0.3"}, {"key Enter"}, {"advance 0.3"},
+        {"text r1_value", "1.500K\n"}, {"state", "2 0\n"}, {"shown nearestBelow", "1\n"},
+    };
+    const std::vector<Step> takenBack = {
+        {"key Ctrl+Z"},
+        {"text r1_value", "1.500K\n"},
+        {"state", "2 0\n"},
+        {"shown nearestBelow", "1\n"},
+        {"nearest", "below 1.5K 5% 4.000V +0.000% above 1.5K 5% 4.000V +0.000%\n"},
+    };
+    expectTranscript(after(after(r1Computed, {{"key ["}, {"text r1_value", "1.5K 5%\n"}, {"state", "1 0\n"}}), takenBack));
+    expectTranscript(after(after(r1Computed, {{"key p"}, {"advance 0.3"}, {"key 1"}, {"advance 0.3"}, {"state", "1 0\n"}}),
+                           takenBack));
+}
+
+TEST(Driver, CtrlNGoesBackToTheFirstScreenAndCtrlZBringsTheWorkBack)
+{
+    std::vector<Step> firstScreen = {
+        {"text vInLabel", "Vin: ?\n"},   {"text vOutLabel", "Vout: ?\n"}, {"text r1_value", "?\n"},
+        {"text r2_value", "?\n"},        {"color r1_value", "1 1 1 1\n"}, {"shown currentLabel", "0\n"},
+        {"shown powerLabel", "0\n"},     {"text vOutHi", "\n"},           {"state", "5 0\n"},
+        {"value r1Model", "1000 5\n"},   {"value r2Model", "1000 5\n"},   {"spin", "0\n"},
+        {"bands r1Model", "255,204,153 81,45,12 0,0,0 254,0,0 182,143,8 255,204,153\n"},
+    };
+    std::vector<Step> steps = after(aCalculationByKeys, {{"key Ctrl+N"}});
+    steps = after(steps, firstScreen);
+    steps = after(steps, {
+        {"key Ctrl+N"}, // already there: nothing to take back
+        {"key Ctrl+Z"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"text r1_value", "2.0K 5%\n"},
+        {"state", "1 0\n"},
+        {"value r1Model", "2000 5\n"},
+        {"shown currentLabel", "1\n"},
+        // Starting over, then computing anew from the first screen.
+        {"key Ctrl+N"},
+        {"key o"},
+        {"advance 0.3"},
+        {"key 5"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text vOutLabel", "Vout: 5V\n"},
+        {"state", "5 0\n"},
+    });
+    expectTranscript(steps);
+}
+
+TEST(Driver, AnEditOfTheComputedFigureAndTheChoiceItBringsUpAreTakenBackTogether)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key o"},
+        {"advance 0.3"},
+        {"key 5"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"panels", "SolveController 0 0 320 460\n"},
+        {"key t"},
+        {"advance 0.3"},
+        {"state", "2 0\n"},
+        {"text r1_value", "1.000K\n"},
+        {"key Ctrl+Z"},
+        {"state", "1 0\n"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"text r1_value", "2.0K 5%\n"},
+        {"color r1_value", "1 1 1 1\n"},
+    }));
+}
+
 // Every word's mistakes, each named with its line; the lines between show that the driver goes on.
 TEST(Driver, NamesTheLineAndTheFaultOfEveryMistakeAndExitsNonZero)
 {

@@ -39,7 +39,7 @@ struct KeyTarget {
 
     ui::View* find(const std::string& name) const
     {
-        if (!isMainView)
+        if (!isMainView || view->name() == name)
             return view->findViewNamed(name);
         for (auto& subview : view->subviews())
             if (!isPanel(*subview, *view))
@@ -216,8 +216,9 @@ std::map<std::string, std::vector<std::string>> keyCaps(const KeyMap& keys)
 {
     std::map<std::string, std::vector<std::string>> caps;
     for (const KeyBinding& binding : keys)
-        for (const std::string& name : binding.controls)
-            caps[name].push_back(keyCap(binding.key));
+        if (!binding.command)
+            for (const std::string& name : binding.controls)
+                caps[name].push_back(keyCap(binding.key));
     return caps;
 }
 
@@ -247,9 +248,16 @@ bool Keyboard::press(ui::Window& window, const KeyPress& key, int id)
     auto binding = std::find_if(keys_.begin(), keys_.end(), [&](const KeyBinding& b) { return b.key == key; });
     if (binding == keys_.end())
         return false;
-    for (const std::string& name : binding->controls)
-        if (ui::Control* control = target->control(name))
+    for (const std::string& name : binding->controls) {
+        if (binding->command) {
+            if (target->find(name)) {
+                binding->command();
+                return true;
+            }
+        } else if (ui::Control* control = target->control(name)) {
             return pressControl(*control, id);
+        }
+    }
     return false;
 }
 

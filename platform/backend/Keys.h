@@ -4,6 +4,7 @@
 /// hands over.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ std::string keyCap(const KeyPress& key);
 struct KeyBinding {
     KeyPress key;
     std::vector<std::string> controls;
+    /// When set, the key runs this in place of pressing a control: a command of the panel that
+    /// holds a view of one of those names.
+    std::function<void()> command = nullptr;
 };
 
 /// The keys of an application. A panel (a view laid over the main view, as large as it) takes
@@ -55,7 +59,7 @@ class Wheels;
 ///  - Tab and Shift+Tab move the window's focus over the panel's controls and picker;
 ///  - Enter and Space press the control with the focus;
 ///  - on a picker, Left and Right choose the wheel, Up and Down turn it by a row (through `wheels`);
-///  - otherwise the key presses the control the map gives it there.
+///  - otherwise the key presses the control the map gives it there, or runs its command.
 /// A pressed control is held down, lit, until its key comes up, as a finger holds it.
 class Keyboard {
 public:

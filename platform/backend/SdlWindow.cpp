@@ -69,12 +69,18 @@ bool initVideo(std::string& problem)
     return false;
 }
 
-// The key as the panels take it; keys held with Ctrl, Alt or the logo key are not theirs.
+// The key as the panels take it; keys held with Alt or the logo key are not theirs, and with
+// Ctrl only letters are (the application's commands).
 std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
 {
-    if (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))
-        return std::nullopt;
     SDL_Keycode sym = keysym.sym;
+    if (keysym.mod & (KMOD_ALT | KMOD_GUI))
+        return std::nullopt;
+    if (keysym.mod & KMOD_CTRL) {
+        if (sym >= SDLK_a && sym <= SDLK_z)
+            return KeyPress{Key::Character, static_cast<char32_t>(sym), false, true};
+        return std::nullopt;
+    }
     switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

@@ -230,6 +230,13 @@ void MainViewController::solveControllerDone()
     recordInput();
 }
 
+void MainViewController::solveControllerCancelled()
+{
+    if (beforeInput_)
+        restore(*beforeInput_);
+    beforeInput_.reset();
+}
+
 void MainViewController::selectWhatToSolveFor()
 {
     solvingFor = solveData->getSolveForAttribute();

@@ -43,6 +43,9 @@ public:
     void keypadDone() override;
     void pickerDone() override;
     void solveControllerDone() override;
+    /// Leaving the selector without a choice takes back the edit that brought it up: nothing is
+    /// computed anew, and the computed figure stays the one computed.
+    void solveControllerCancelled() override;
     /// Takes the pair chosen on the best-pairs panel, if any, into R1 and R2 and computes Vout.
     void bestPairsDone() override;
 

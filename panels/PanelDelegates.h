@@ -21,4 +21,6 @@ public:
 class SolveControllerDelegate : public virtual PanelDelegate {
 public:
     virtual void solveControllerDone() = 0;
+    /// The user left the selector without a choice. Optional: by default nothing happens.
+    virtual void solveControllerCancelled() {}
 };

@@ -6,6 +6,7 @@
 SolveController::SolveController() : Panel("SolveController")
 {
     action("ButtonPressed:", [this](ui::Control* sender) { ButtonPressed(sender); });
+    action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
 }
 
 void SolveController::ButtonPressed(ui::Control* sender)
@@ -14,12 +15,24 @@ void SolveController::ButtonPressed(ui::Control* sender)
     HideKeypad(sender);
 }
 
+void SolveController::CancelPressed(ui::Control*)
+{
+    slideOut();
+    if (auto* listener = delegateAnswering<SolveControllerDelegate>())
+        listener->solveControllerCancelled();
+}
+
 void SolveController::HideKeypad(ui::Control*)
+{
+    slideOut();
+    if (auto* listener = delegateAnswering<SolveControllerDelegate>())
+        listener->solveControllerDone();
+}
+
+void SolveController::slideOut()
 {
     // Takes the window's size as its own. Outside a window, the screen stands in for it.
     ui::Window* window = view()->window();
     ui::Rect w = window ? window->frame() : ui::Screen::mainScreen().bounds();
     slideOutTo({w.x, w.height, w.width, w.height});
-    if (auto* listener = delegateAnswering<SolveControllerDelegate>())
-        listener->solveControllerDone();
 }

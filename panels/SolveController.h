@@ -7,12 +7,14 @@
 #include <memory>
 
 /// One button per quantity, tagged with its solve-for code. A press stores the code in the
-/// record, slides the selector out and sends `solveControllerDone`. There is no cancel.
+/// record, slides the selector out and sends `solveControllerDone`. Its Cancel slides it out
+/// with the record untouched and sends `solveControllerCancelled` instead.
 class SolveController : public Panel {
 public:
     SolveController();
 
     void ButtonPressed(ui::Control* sender);
+    void CancelPressed(ui::Control* sender);
     /// Slides the selector to just below the window's bottom edge and sends `solveControllerDone`.
     void HideKeypad(ui::Control* sender);
 
@@ -20,5 +22,7 @@ public:
     void setSolveData(std::shared_ptr<SolveSharedData> data) { solveData_ = std::move(data); }
 
 private:
+    void slideOut();
+
     std::shared_ptr<SolveSharedData> solveData_;
 };

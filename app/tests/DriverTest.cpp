@@ -227,6 +227,34 @@ TEST(Driver, AnEditOfTheComputedFigureAndTheChoiceItBringsUpAreTakenBackTogether
     }));
 }
 
+TEST(Driver, EscapeLeavesTheSelectorWithWhatIsComputedUnchanged)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key o"},
+        {"advance 0.3"},
+        {"key Escape"}, // Cancel on the computed field still brings up the selector
+        {"advance 0.3"},
+        {"panels", "SolveController 0 0 320 460\n"},
+        {"key Escape"},
+        {"advance 0.3"},
+        {"panels", ""},
+        {"state", "1 0\n"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"text vOutHi", "Hi: 3.559V\n"},
+        {"key o"}, // an edit of it, then the way out: the edit is taken back
+        {"advance 0.3"},
+        {"key 7"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"tap cancel"},
+        {"advance 0.3"},
+        {"state", "1 0\n"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"key Ctrl+Z"}, // neither was a step: the last is still R2's Done
+        {"text r2_value", "?\n"},
+    }));
+}
+
 // Every word's mistakes, each named with its line; the lines between show that the driver goes on.
 TEST(Driver, NamesTheLineAndTheFaultOfEveryMistakeAndExitsNonZero)
 {

@@ -24,6 +24,10 @@ public:
     {
         hear("solveControllerDone", [this] { MainViewController::solveControllerDone(); });
     }
+    void solveControllerCancelled() override
+    {
+        hear("solveControllerCancelled", [this] { MainViewController::solveControllerCancelled(); });
+    }
 
     std::function<void(const std::string& callback)> heard;
 

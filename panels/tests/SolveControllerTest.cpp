@@ -57,3 +57,35 @@ TEST_F(SolveControllerTest, EditingTheSolvedQuantityAsksWhichToComputeNext)
     EXPECT_EQ(screen.r1_value->text(), "18.800K");
     EXPECT_EQ(screen.r1_value->textColor(), ui::Color::colorWithRed(1, 1, 0, 1));
 }
+
+TEST_F(SolveControllerTest, CancelLeavesTheRecordAndTheComputedFigureAsTheyWereAndComputesNothing)
+{
+    screen.vInLabel->setText("Vin: 10V");
+    screen.r1_value->setText("4.7K 5%");
+    screen.r2_value->setText("4.7K 5%");
+    screen.keypadDone();
+    ASSERT_EQ(screen.solvingFor, SolveForVout);
+    screen.solveData->setSolveForAttribute(SolveForR2);
+    // Editing the computed Vout brings up the selector; Cancel there takes the edit back.
+    tap("vOutLabel");
+    tap("key2");
+    tap("done");
+    advance(0.25);
+    ui::View* selector = screen.solveController->view();
+    std::vector<std::string> heard;
+    screen.heard = [&](const std::string& callback) {
+        heard.push_back(callback);
+        EXPECT_EQ(selector->frame(), (ui::Rect{0, 480, 320, 480})) << "the slide-out has started";
+    };
+    screen.vOutHi->setText("not computed again"); // a solve would write it
+    tap("cancel");
+    screen.heard = nullptr;
+    EXPECT_EQ(heard, std::vector<std::string>{"solveControllerCancelled"});
+    EXPECT_EQ(screen.solveData->getSolveForAttribute(), SolveForR2) << "the record is untouched";
+    EXPECT_EQ(screen.solvingFor, SolveForVout);
+    EXPECT_EQ(screen.showSolveController, 0);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 5.000V") << "the edit is taken back";
+    EXPECT_EQ(screen.vOutHi->text(), "Hi: 5.250V") << "as it was before the edit, not computed anew";
+    advance(0.25);
+    EXPECT_TRUE(panelsOnScreen().empty());
+}

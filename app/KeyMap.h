@@ -8,7 +8,8 @@
 /// over, Ctrl+Z takes back the last input. Keypad: 0-9
 /// the digits, "." or "," the point, Backspace the last character back, Delete clear, Enter
 /// Done, Escape Cancel.
-/// Selector: 1-4 choose Vin, Vout, R1, R2, in the order of its buttons, as do i, o, t and b.
-/// Picker: Enter Done (its wheels turn with the arrows). Best pairs: 1-8 take that row, Escape
-/// Cancel (its wheels turn with the arrows). Tab moves the focus on every panel.
+/// Selector: 1-4 choose Vin, Vout, R1, R2, in the order of its buttons, as do i, o, t and b;
+/// Escape Cancel. Picker: Enter Done, Escape Cancel (its wheels turn with the arrows). Best
+/// pairs: 1-8 take that row, Escape Cancel (its wheels turn with the arrows). Tab moves the
+/// focus on every panel.
 const backend::KeyMap& dividerKeys();

@@ -151,6 +151,13 @@ void MainViewController::recordInput()
     beforeInput_.reset();
 }
 
+void MainViewController::takeBackInput()
+{
+    if (beforeInput_)
+        restore(*beforeInput_);
+    beforeInput_.reset();
+}
+
 void MainViewController::startOver()
 {
     Snapshot now = snapshot();
@@ -230,12 +237,9 @@ void MainViewController::solveControllerDone()
     recordInput();
 }
 
-void MainViewController::solveControllerCancelled()
-{
-    if (beforeInput_)
-        restore(*beforeInput_);
-    beforeInput_.reset();
-}
+void MainViewController::pickerCancelled() { takeBackInput(); }
+
+void MainViewController::solveControllerCancelled() { takeBackInput(); }
 
 void MainViewController::selectWhatToSolveFor()
 {

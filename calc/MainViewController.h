@@ -42,6 +42,8 @@ public:
     // What the panels report when they start to slide out.
     void keypadDone() override;
     void pickerDone() override;
+    /// A picker left with Cancel changes nothing, not even what was to be computed.
+    void pickerCancelled() override;
     void solveControllerDone() override;
     /// Leaving the selector without a choice takes back the edit that brought it up: nothing is
     /// computed anew, and the computed figure stays the one computed.
@@ -174,6 +176,8 @@ private:
     void beginInput() { beforeInput_ = snapshot(); }
     /// The input was completed: it becomes a step to take back, when it changed the figures.
     void recordInput();
+    /// The input was left: all is as before it.
+    void takeBackInput();
     void remember(Snapshot state);
 
     std::optional<Snapshot> firstScreen_; // from the view's load on

@@ -16,6 +16,8 @@ public:
 class ResistorPickerControllerDelegate : public virtual PanelDelegate {
 public:
     virtual void pickerDone() = 0;
+    /// The user left the picker with Cancel. Optional: by default nothing happens.
+    virtual void pickerCancelled() {}
 };
 
 class SolveControllerDelegate : public virtual PanelDelegate {

@@ -29,6 +29,7 @@ ResistorPickerController::ResistorPickerController() : Panel("ResistorPickerCont
     outlet("picker", picker, "PickerView");
     outlet("resistorID", resistorID, "Label");
     action("donePressed:", [this](ui::Control* sender) { donePressed(sender); });
+    action("cancelPressed:", [this](ui::Control* sender) { cancelPressed(sender); });
 }
 
 void ResistorPickerController::viewDidLoad()
@@ -121,6 +122,13 @@ void ResistorPickerController::donePressed(ui::Control* sender)
                                              static_cast<int32_t>(m), static_cast<int32_t>(k)));
     }
     HideResistorPicker(sender);
+}
+
+void ResistorPickerController::cancelPressed(ui::Control*)
+{
+    slideOutToScreenBottom();
+    if (auto* listener = delegateAnswering<ResistorPickerControllerDelegate>())
+        listener->pickerCancelled();
 }
 
 void ResistorPickerController::HideResistorPicker(ui::Control*)

@@ -14,7 +14,8 @@
 /// Four wheels: integer part, fraction part, magnitude (Ω, K, M) and tolerance (1%, 5%). It
 /// opens on the table entry closest to the resistor's value, keeps the shown number as close as
 /// it can when a wheel turns, and on Done writes the rows into the record's slots and the value
-/// text into the resistor's label, then slides out and sends `pickerDone`.
+/// text into the resistor's label, then slides out and sends `pickerDone`. Its Cancel writes
+/// nothing, slides out and sends `pickerCancelled`.
 class ResistorPickerController : public Panel, public ui::PickerViewDataSource, public ui::PickerViewDelegate {
 public:
     ResistorPickerController();
@@ -30,6 +31,7 @@ public:
     /// closest entry.
     void loadPickerDictionaryGivenValueInOhms(float valueInOhms, float tolerance);
     void donePressed(ui::Control* sender);
+    void cancelPressed(ui::Control* sender);
     /// Slides the picker out to y = 480 and sends `pickerDone`.
     void HideResistorPicker(ui::Control* sender);
 

@@ -499,7 +499,11 @@ TEST(Driver, KeysWorkThePanelsAsTheWindowsKeysDo)
         {"text r1_value", "1.1K 5%\n"},
         {"tap r2_value"},
         {"advance 0.3"},
-        {"key Escape"},
+        {"key Escape"}, // the picker's Cancel: nothing written
+        {"advance 0.3"},
+        {"text r2_value", "?\n"},
+        {"tap r2_value"},
+        {"advance 0.3"},
         {"key Enter"},
         {"advance 0.3"},
         {"text r2_value", "1.0K 5%\n"},

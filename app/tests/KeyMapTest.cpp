@@ -21,8 +21,8 @@ std::vector<std::string> keypadControls()
     return names;
 }
 
-const std::vector<std::string> selectorControls = {"solve0", "solve1", "solve2", "solve3"};
-const std::vector<std::string> pickerControls = {"done"};
+const std::vector<std::string> selectorControls = {"solve0", "solve1", "solve2", "solve3", "cancel"};
+const std::vector<std::string> pickerControls = {"done", "cancel"};
 const std::vector<std::string> mainControls = {"vInField", "vOutField", "r1Field", "r2Field"};
 
 // Every name a layout's views carry.
@@ -51,7 +51,7 @@ TEST(KeyMap, WhatEachKeyPressesOnEachPanel)
         {"3", "key3", "solve2", ""},     {"4", "key4", "solve3", ""},      {"5", "key5", "", ""},
         {"9", "key9", "", ""},           {".", "key10", "", ""},           {",", "key10", "", ""},
         {"Backspace", "backspace", "", ""},  {"Delete", "key11", "", ""},      {"Enter", "done", "", "done"},
-        {"Escape", "cancel", "", ""},    {"i", "", "solve0", "", "vInField"}, {"O", "", "solve1", "", "vOutField"},
+        {"Escape", "cancel", "cancel", "cancel"},    {"i", "", "solve0", "", "vInField"}, {"O", "", "solve1", "", "vOutField"},
         {"t", "", "solve2", "", "r1Field"}, {"b", "", "solve3", "", "r2Field"}, {"x", "", "", ""},
         {"Left", "", "", ""},
     };

@@ -20,6 +20,7 @@ class WatchedScreen : public MainViewController {
 public:
     void keypadDone() override { hear("keypadDone", [this] { MainViewController::keypadDone(); }); }
     void pickerDone() override { hear("pickerDone", [this] { MainViewController::pickerDone(); }); }
+    void pickerCancelled() override { hear("pickerCancelled", [this] { MainViewController::pickerCancelled(); }); }
     void solveControllerDone() override
     {
         hear("solveControllerDone", [this] { MainViewController::solveControllerDone(); });

@@ -302,6 +302,41 @@ TEST_F(PickerOnScreenTest, R2OpensOnItsModelAndItsDoneLeavesTheSlotsOfR1Alone)
     EXPECT_EQ(screen.toleranceIndex, (std::array<int32_t, 2>{1, 0}));
 }
 
+TEST_F(PickerOnScreenTest, CancelWritesNothingComputesNothingAndLeavesTheSolvedQuantityAsItWas)
+{
+    struct Case { const char* name; bool r1Solved; };
+    for (const Case c : {Case{"from the first screen", false}, Case{"on the solved R1", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.r1Solved) {
+            screen.vInLabel->setText("Vin: 10V");
+            screen.vOutLabel->setText("Vout: 4V");
+            screen.r2_value->setText("1.0K 5%");
+            screen.keypadDone();
+            ASSERT_EQ(screen.solvingFor, SolveForR1);
+        }
+        const std::string r1Text = screen.r1_value->text();
+        const int32_t solvingFor = screen.solvingFor;
+        const auto slots = std::array{screen.integerIndex, screen.fractionIndex, screen.magnitudeIndex, screen.toleranceIndex};
+        std::vector<std::string> heard;
+        screen.heard = [&](const std::string& callback) { heard.push_back(callback); };
+        screen.r1Pressed(nullptr);
+        advance(0.25);
+        auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
+        picker.picker->userSelectRow(3, 0);
+        picker.picker->userSelectRow(2, 2);
+        tap("cancel");
+        screen.heard = nullptr;
+        EXPECT_EQ(heard, std::vector<std::string>{"pickerCancelled"});
+        EXPECT_EQ(picker.view()->frame().y, 480) << "it slides out";
+        EXPECT_EQ(screen.r1_value->text(), r1Text);
+        EXPECT_EQ((std::array{screen.integerIndex, screen.fractionIndex, screen.magnitudeIndex, screen.toleranceIndex}), slots);
+        EXPECT_EQ(screen.solvingFor, solvingFor);
+        EXPECT_EQ(screen.showSolveController, 0) << "the next solve computes; it brings up no selector";
+        advance(0.25);
+        EXPECT_TRUE(panelsOnScreen().empty()) << "no selector either";
+    }
+}
+
 namespace {
 
 // R1's picker on the screen, turned with the mouse as in the window.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 /// A panel's view slides up over the main screen (`MainViewController`'s show operations) and,
 /// when the user is done, down again. A panel is always held by a std::shared_ptr: its slide-out
@@ -25,7 +26,14 @@ public:
     /// Seconds that a slide in or out takes.
     static constexpr double slideDuration = 0.25;
 
+    /// The panel's view is on the screen: its first focus takes the window's keyboard focus,
+    /// which goes back where it was when the panel slides out.
+    void takeFocus();
+
 protected:
+    /// The view that has the keyboard's focus from the panel's showing on; none by default.
+    virtual ui::View* firstFocus() { return nullptr; }
+
     /// Slides the panel's view to `frame`, with this panel as the animation's delegate and
     /// `releasePseudoModal` as its did-stop operation; returns once the slide has started.
     void slideOutTo(const ui::Rect& frame);
@@ -43,4 +51,7 @@ protected:
 
 private:
     PanelDelegate* delegate_ = nullptr;
+    // The focus before the panel's showing, its view compared, and followed only while the
+    // window holds it.
+    std::pair<ui::View*, long> focusBefore_{nullptr, -1};
 };

@@ -6,6 +6,7 @@ void presentPanel(ui::View& mainView, std::shared_ptr<Panel> panel, std::shared_
     ui::Rect f = mainView.frame();
     panel->view()->setFrame({f.x, f.height, f.width, f.height}); // loads the view: viewDidLoad finds the record
     mainView.addSubview(panel->sharedView());
+    panel->takeFocus();
     property = std::move(panel);
     ui::View::beginAnimations();
     ui::View::setAnimationDuration(Panel::slideDuration);

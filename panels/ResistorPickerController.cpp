@@ -2,6 +2,7 @@
 #include "panels/ResistorPickerController.h"
 
 #include "panels/PickerSearch.h"
+#include "panels/TypedResistor.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ ResistorPickerController::ResistorPickerController() : Panel("ResistorPickerCont
 {
     outlet("picker", picker, "PickerView");
     outlet("resistorID", resistorID, "Label");
+    outlet("typedValue", typedValue, "TextField");
     action("donePressed:", [this](ui::Control* sender) { donePressed(sender); });
     action("cancelPressed:", [this](ui::Control* sender) { cancelPressed(sender); });
+    action("typedValueChanged:", [this](ui::Control* sender) { typedValueChanged(sender); });
 }
 
 void ResistorPickerController::viewDidLoad()
@@ -82,6 +85,7 @@ void ResistorPickerController::loadPickerDictionaryGivenValueInOhms(float valueI
 
 void ResistorPickerController::pickerViewDidSelectRow(ui::PickerView& p, long row, long component)
 {
+    typedValue->setText(""); // the wheels no longer show what was typed
     // Integer and fraction are matched by the digits shown, not by the value in ohms.
     std::string shownFraction = textAt(res_fraction, p.selectedRowInComponent(FractionWheel));
     if (component == IntegerWheel) {
@@ -98,6 +102,15 @@ void ResistorPickerController::pickerViewDidSelectRow(ui::PickerView& p, long ro
         res_fraction = fractionsOfIntegerRow(integerRow);
         reloadAndSelect(p, FractionWheel, panels::indexOfClosestValue(shownFraction, res_fraction), true);
     }
+}
+
+void ResistorPickerController::typedValueChanged(ui::Control*)
+{
+    auto typed = panels::readTypedResistor(typedValue->text());
+    if (!typed)
+        return; // half typed, or no value: the wheels stay where they are
+    float shownTolerance = picker->selectedRowInComponent(ToleranceWheel) == 0 ? 1.0f : 5.0f;
+    loadPickerDictionaryGivenValueInOhms(typed->ohms, typed->tolerance.value_or(shownTolerance));
 }
 
 void ResistorPickerController::donePressed(ui::Control* sender)

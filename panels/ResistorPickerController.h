@@ -6,6 +6,7 @@
 #include "panels/SharedData.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     void loadPickerDictionaryGivenValueInOhms(float valueInOhms, float tolerance);
     void donePressed(ui::Control* sender);
     void cancelPressed(ui::Control* sender);
+    /// The user typed into `typedValue`: the wheels go to the entry closest to what it reads,
+    /// as the picker opens on a value.
+    void typedValueChanged(ui::Control* sender);
     /// Slides the picker out to y = 480 and sends `pickerDone`.
     void HideResistorPicker(ui::Control* sender);
 
@@ -41,12 +45,16 @@ public:
     // Outlets.
     ui::PickerView* picker = nullptr;
     ui::Label* resistorID = nullptr; // the resistor's name
+    ui::TextField* typedValue = nullptr;
 
     /// The table in use; its integer list is `res_integer`, the rows of wheel 0.
     panels::ValueTable resistors;
     const std::vector<std::string>& res_integer() const { return resistors.integerList; }
     /// The fraction list of the integer at wheel 0's selected row: the rows of wheel 1.
     std::vector<std::string> res_fraction;
+
+protected:
+    ui::View* firstFocus() override { return picker; }
 
 private:
     // The fraction list of integer row `row`; empty when the table has no such row.

@@ -14,6 +14,7 @@
 #include "ui/Label.h"
 #include "ui/ViewController.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <cairo.h>
@@ -187,7 +188,13 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         auto [name, text] = firstWord(arguments);
         labelNamed(name).setText(text);
     };
-    words_["text"] = [this](const std::string& arguments) { answers_ << labelNamed(oneWord(arguments, "a name")).text() << '\n'; };
+    words_["text"] = [this](const std::string& arguments) {
+        std::string name = oneWord(arguments, "a name");
+        if (auto* field = dynamic_cast<ui::TextField*>(&viewNamed(name)))
+            answers_ << field->text() << '\n';
+        else
+            answers_ << labelNamed(name).text() << '\n';
+    };
     words_["shown"] = [this](const std::string& arguments) {
         answers_ << (isShown(viewNamed(oneWord(arguments, "a name"))) ? 1 : 0) << '\n';
     };

@@ -255,6 +255,66 @@ TEST(Driver, EscapeLeavesTheSelectorWithWhatIsComputedUnchanged)
     }));
 }
 
+TEST(Driver, ThePickersKeysJumpAlongAWheelAndATypedValueTurnsAllFour)
+{
+    expectTranscript({
+        {"key t"},
+        {"advance 0.3"},
+        {"focused", "picker\n"}, // its ring is on from the start
+        {"selected 0", "0\n"},
+        {"key PageDown"},
+        {"selected 0", "10\n"},
+        {"key PageUp"},
+        {"key PageUp"},
+        {"selected 0", "0\n"},
+        {"key End"},
+        {"selected 0", "56\n"},
+        {"key Home"},
+        {"selected 0", "0\n"},
+        // Typing: the wheels follow every character, by the picker's own search.
+        {"key 4"},
+        {"key k"},
+        {"key 7"},
+        {"text typedValue", "4k7\n"},
+        {"selected 0", "3\n"},
+        {"selected 1", "1\n"},
+        {"key Backspace"},
+        {"text typedValue", "4k\n"},
+        {"selected 0", "2\n"}, // 3.9K, the closest at 5 %
+        {"selected 1", "3\n"},
+        {"key Delete"},
+        {"text typedValue", "\n"},
+        {"key 1"},
+        {"key 0"},
+        {"key k"},
+        {"key Space"},
+        {"key 1"},
+        {"key %"},
+        {"selected 3", "0\n"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text r1_value", "10.0K 1%\n"},
+        {"focused", "\n"}, // back where it was before the picker
+        {"key b"},
+        {"advance 0.3"},
+        {"key 2"},
+        {"key 2"},
+        {"key 0"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text r2_value", "220 5%\n"},
+        {"key b"},
+        {"advance 0.3"},
+        {"key 1"},
+        {"key M"},
+        {"key Down"}, // a turn by hand: what was typed no longer shows
+        {"text typedValue", "\n"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text r2_value", "2.0M 5%\n"},
+    });
+}
+
 // Every word's mistakes, each named with its line; the lines between show that the driver goes on.
 TEST(Driver, NamesTheLineAndTheFaultOfEveryMistakeAndExitsNonZero)
 {

@@ -6,15 +6,28 @@
 #include "backend/Wheels.h"
 #include "ui/Control.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <climits>
 
 namespace backend {
 
 namespace {
+
+const std::map<std::string, Key>& namedKeys()
+{
+    static const std::map<std::string, Key> keys = {
+        {"Enter", Key::Enter},   {"Escape", Key::Escape},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+        {"Left", Key::Left},     {"Right", Key::Right},       {"Up", Key::Up},               {"Down", Key::Down},
+        {"Tab", Key::Tab},       {"PageUp", Key::PageUp},     {"PageDown", Key::PageDown},   {"Home", Key::Home},
+        {"End", Key::End},
+    };
+    return keys;
+}
 
 ui::PickerView* pickerIn(ui::View& view)
 {
@@ -110,16 +123,6 @@ std::optional<KeyTarget> keyTarget(ui::Window& window, const KeyMap& keys)
     return std::nullopt;
 }
 
-const std::map<std::string, Key>& namedKeys()
-{
-    static const std::map<std::string, Key> keys = {
-        {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
-        {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},               {"Down", Key::Down},
-        {"Tab", Key::Tab},
-    };
-    return keys;
-}
-
 // What the focus moves over in `view`, in the order the layout gives them: shown controls and pickers.
 void collectFocusable(ui::View& view, std::vector<ui::View*>& found)
 {
@@ -154,7 +157,8 @@ void moveFocus(ui::Window& window, const KeyTarget& target, int by, const Wheels
 // The picker's keys: true when `key` is one of them.
 bool turnPicker(ui::Window& window, ui::PickerView& picker, const KeyPress& key, Wheels& wheels)
 {
-    static const std::map<Key, int> turns = {{Key::Up, -1}, {Key::Down, 1}};
+    static const std::map<Key, int> turns = {{Key::Up, -1},     {Key::Down, 1},       {Key::PageUp, -10},
+                                             {Key::PageDown, 10}, {Key::Home, INT_MIN}, {Key::End, INT_MAX}};
     bool across = key.key == Key::Left || key.key == Key::Right;
     auto turn = turns.find(key.key);
     if (key.ctrl || (!across && turn == turns.end()))
@@ -165,6 +169,41 @@ bool turnPicker(ui::Window& window, ui::PickerView& picker, const KeyPress& key,
         wheels.moveFocus(picker, key.key == Key::Left ? -1 : 1);
     else
         wheels.turnFocused(picker, turn->second);
+    return true;
+}
+
+// The first shown text field among the target's own views.
+ui::TextField* textFieldIn(ui::View& view)
+{
+    if (view.isHidden())
+        return nullptr;
+    if (auto* field = dynamic_cast<ui::TextField*>(&view))
+        return field;
+    for (auto& subview : view.subviews())
+        if (ui::TextField* field = textFieldIn(*subview))
+            return field;
+    return nullptr;
+}
+
+// A key that nothing else takes, typed into the target's text field: true when it was.
+bool typeInto(const KeyTarget& target, const KeyPress& key)
+{
+    if (key.ctrl)
+        return false;
+    ui::TextField* field = nullptr;
+    for (auto& subview : target.view->subviews())
+        if (!field && target.owns(*subview))
+            field = textFieldIn(*subview);
+    if (!field)
+        return false;
+    if (key.key == Key::Character && key.character < 0x80)
+        field->insertText(std::string(1, static_cast<char>(key.character)));
+    else if (key.key == Key::Backspace)
+        field->deleteBackward();
+    else if (key.key == Key::Delete)
+        field->clear();
+    else
+        return false;
     return true;
 }
 
@@ -199,7 +238,8 @@ std::optional<KeyPress> keyNamed(const std::string& name)
 
 std::string keyCap(const KeyPress& key)
 {
-    static const std::map<Key, std::string> caps = {{Key::Escape, "Esc"}, {Key::Backspace, "Bksp"}, {Key::Delete, "Del"}};
+    static const std::map<Key, std::string> caps = {{Key::Escape, "Esc"}, {Key::Backspace, "Bksp"}, {Key::Delete, "Del"},
+                                                    {Key::PageUp, "PgUp"}, {Key::PageDown, "PgDn"}};
     std::string cap;
     if (key.key == Key::Character)
         cap = key.character == U' ' ? "Space" : std::string(1, static_cast<char>(key.character));
@@ -239,26 +279,29 @@ bool Keyboard::press(ui::Window& window, const KeyPress& key, int id)
         moveFocus(window, *target, key.shift ? -1 : 1, wheels_);
         return true;
     }
+    // A text field takes what is typed; Enter in it is the panel's, not a press of the field.
     auto* focused = dynamic_cast<ui::Control*>(window.focusedView());
+    if (dynamic_cast<ui::TextField*>(focused))
+        focused = nullptr;
     bool pressesFocused = (key.key == Key::Enter && !key.shift) || key == KeyPress{Key::Character, U' '};
     if (pressesFocused && focused && target->showsOwn(focused))
         return pressControl(*focused, id);
     if (ui::PickerView* picker = target->picker(); picker && !picker->isHidden() && turnPicker(window, *picker, key, wheels_))
         return true;
     auto binding = std::find_if(keys_.begin(), keys_.end(), [&](const KeyBinding& b) { return b.key == key; });
-    if (binding == keys_.end())
-        return false;
-    for (const std::string& name : binding->controls) {
-        if (binding->command) {
-            if (target->find(name)) {
-                binding->command();
-                return true;
+    if (binding != keys_.end()) {
+        for (const std::string& name : binding->controls) {
+            if (binding->command) {
+                if (target->find(name)) {
+                    binding->command();
+                    return true;
+                }
+            } else if (ui::Control* control = target->control(name)) {
+                return pressControl(*control, id);
             }
-        } else if (ui::Control* control = target->control(name)) {
-            return pressControl(*control, id);
         }
     }
-    return false;
+    return typeInto(*target, key);
 }
 
 void Keyboard::release(ui::Window& window, int id)

@@ -18,7 +18,7 @@ class Window;
 
 namespace backend {
 
-enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab };
+enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End };
 
 struct KeyPress {
     Key key = Key::Character;
@@ -29,7 +29,7 @@ struct KeyPress {
 };
 
 /// A key by its name: one character, Space, or Enter, Escape, Backspace, Delete, Left, Right, Up,
-/// Down, Tab; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
+/// Down, Tab, PageUp, PageDown, Home, End; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
 std::optional<KeyPress> keyNamed(const std::string& name);
 /// What a key is called on its face: "Enter", "Esc", "Del", a letter or digit.
 std::string keyCap(const KeyPress& key);
@@ -58,8 +58,10 @@ class Wheels;
 /// and takes keys, else to the main view's own controls:
 ///  - Tab and Shift+Tab move the window's focus over the panel's controls and picker;
 ///  - Enter and Space press the control with the focus;
-///  - on a picker, Left and Right choose the wheel, Up and Down turn it by a row (through `wheels`);
-///  - otherwise the key presses the control the map gives it there, or runs its command.
+///  - on a picker, Left and Right choose the wheel, Up and Down turn it by a row, PageUp and
+///    PageDown by ten, Home and End to its ends (through `wheels`);
+///  - otherwise the key presses the control the map gives it there, or runs its command;
+///  - a character, Backspace or Delete that none of these takes goes to the panel's text field.
 /// A pressed control is held down, lit, until its key comes up, as a finger holds it.
 class Keyboard {
 public:

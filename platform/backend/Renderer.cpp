@@ -13,6 +13,7 @@
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <cairo.h>
@@ -372,6 +373,11 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
             drawFace(cr, box, withAlpha(accent, 0.35f), accent);
         else
             drawFace(cr, box, fill, fieldEdge);
+        if (auto* field = dynamic_cast<const ui::TextField*>(&view)) {
+            bool empty = field->text().empty();
+            drawText(cr, pango_, empty ? field->placeholder() : field->text(), {box.x + 8, box.y, box.width - 16, box.height},
+                     {field->fontSize(), !empty, ui::TextAlignment::Center, empty ? capInk : field->textColor()});
+        }
         drawKeyCaps(cr, view, box, "", capInk);
         if (&view == focused_)
             drawFocusRing(cr, box);

@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -69,8 +70,8 @@ bool initVideo(std::string& problem)
     return false;
 }
 
-// The key as the panels take it; keys held with Alt or the logo key are not theirs, and with
-// Ctrl only letters are (the application's commands).
+// The key as the panels take it, other than a character; keys held with Alt or the logo key are
+// not theirs, and with Ctrl only letters are (the application's commands).
 std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
 {
     SDL_Keycode sym = keysym.sym;
@@ -101,23 +102,17 @@ std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
         return KeyPress{Key::Down};
     case SDLK_TAB:
         return KeyPress{Key::Tab, 0, (keysym.mod & KMOD_SHIFT) != 0};
-    case SDLK_SPACE:
-        return KeyPress{Key::Character, U' '};
-    case SDLK_KP_PERIOD:
-    case SDLK_KP_DECIMAL:
-        return KeyPress{Key::Character, U'.'};
-    case SDLK_KP_COMMA:
-        return KeyPress{Key::Character, U','};
-    case SDLK_KP_0:
-        return KeyPress{Key::Character, U'0'};
+    case SDLK_PAGEUP:
+        return KeyPress{Key::PageUp};
+    case SDLK_PAGEDOWN:
+        return KeyPress{Key::PageDown};
+    case SDLK_HOME:
+        return KeyPress{Key::Home};
+    case SDLK_END:
+        return KeyPress{Key::End};
     default:
-        break;
+        return std::nullopt; // a character comes as text, in the keyboard's own layout
     }
-    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
-        return KeyPress{Key::Character, static_cast<char32_t>(U'1' + (sym - SDLK_KP_1))};
-    if (sym > ' ' && sym < 0x7f)
-        return keyNamed(std::string(1, static_cast<char>(sym)));
-    return std::nullopt;
 }
 
 // The clipboard, through SDL: it serves X11 and Wayland alike.
@@ -498,6 +493,16 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
             resizeTo(*scale);
         else if (auto key = keyPressOf(event.key.keysym))
             keyboard_.press(window, *key, event.key.keysym.scancode);
+        else
+            typing_ = event.key.keysym.scancode; // its text follows, and its release tells its end
+        break;
+    case SDL_TEXTINPUT:
+        // Characters as the keyboard's layout types them ("%" is Shift+5 on some, not on others);
+        // other than ASCII, none is a key of the panels.
+        for (const char* c = event.text.text; *c; ++c)
+            if (static_cast<unsigned char>(*c) < 0x80)
+                keyboard_.press(window, {Key::Character, static_cast<char32_t>(std::tolower(static_cast<unsigned char>(*c)))},
+                                typing_);
         break;
     case SDL_KEYUP:
         keyboard_.release(window, event.key.keysym.scancode);

@@ -80,6 +80,7 @@ private:
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
     cairo_surface_t* cairoSurface_ = nullptr;
     LoopGuest* guest_ = nullptr;
+    int typing_ = 0; // the scancode of the key whose text comes next
     bool quit_ = false;
     bool failed_ = false;
 };

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-enum class ControlEvent { TouchDown, TouchUpInside };
+enum class ControlEvent { TouchDown, TouchUpInside, EditingChanged };
 
 /// A control held by a shared pointer (as the view tree holds its views) stays alive through each
 /// of its own dispatches, even when an action takes it out of the tree.

@@ -4,6 +4,7 @@
 #include "foundation/Bundle.h"
 #include "foundation/Text.h"
 #include "ui/Label.h"
+#include "ui/TextField.h"
 #include "ui/PickerView.h"
 
 #include <cmath>
@@ -65,6 +66,18 @@ std::shared_ptr<View> makeButton(LayoutEntry& entry)
     return button;
 }
 
+std::shared_ptr<View> makeTextField(LayoutEntry& entry)
+{
+    auto field = std::make_shared<TextField>();
+    if (auto placeholder = entry.string("placeholder"))
+        field->setPlaceholder(*placeholder);
+    if (auto color = entry.color("textColor"))
+        field->setTextColor(*color);
+    if (auto size = entry.number("fontSize"))
+        field->setFontSize(*size);
+    return field;
+}
+
 // The object named by a picker's "dataSource" or "delegate": a layout can name only its owner.
 template <class Role>
 Role* ownerIn(LayoutEntry& entry, const std::string& key, const char* role)
@@ -96,6 +109,7 @@ std::map<std::string, LayoutClassFactory>& layoutClasses()
         {"Button", makeButton},
         {"Label", makeLabel},
         {"PickerView", makePickerView},
+        {"TextField", makeTextField},
     };
     return classes;
 }
@@ -108,11 +122,13 @@ void connectActions(Control& control, LayoutEntry& entry)
     if (actions->type != PropertyList::Type::Dictionary)
         entry.fail("\"actions\" must be a dictionary");
     static const std::map<std::string, ControlEvent> events = {
-        {"touchDown", ControlEvent::TouchDown}, {"touchUpInside", ControlEvent::TouchUpInside}};
+        {"touchDown", ControlEvent::TouchDown},
+        {"touchUpInside", ControlEvent::TouchUpInside},
+        {"editingChanged", ControlEvent::EditingChanged}};
     for (const auto& [eventName, selector] : actions->dictionary) {
         auto event = events.find(eventName);
         if (event == events.end())
-            entry.fail("unknown control event " + quoted(eventName) + " (touchDown or touchUpInside)");
+            entry.fail("unknown control event " + quoted(eventName) + " (touchDown, touchUpInside or editingChanged)");
         if (selector.type != PropertyList::Type::String)
             entry.fail("the action for " + quoted(eventName) + " must be a string");
         const Control::Action* action = entry.owner().actionNamed(selector.string);

@@ -1,6 +1,7 @@
 /// \file Keys by their names, and how a key map's keys reach the controls of the panel on top.
 #include "backend/Keys.h"
 #include "backend/tests/KeyPanels.h"
+#include "ui/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,23 @@ TEST(Keys, ReachTheMainViewsOwnControlsPastEveryPanel)
     group->addSubview(ok);
     group->setHidden(true);
     EXPECT_EQ(screen.press("Enter"), "") << "nor one in a hidden view";
+}
+
+TEST(Keys, WhatNoControlTakesIsTypedIntoThePanelsTextField)
+{
+    KeyPanels screen(keys);
+    auto panel = screen.panel({"alpha"});
+    auto field = std::make_shared<ui::TextField>(ui::Rect{0, 20, 100, 30});
+    panel->addSubview(field);
+    EXPECT_EQ(screen.press("a"), "alpha") << "a key of the map presses its control";
+    for (const char* key : {"4", "k", "Space", "7", "Backspace"})
+        EXPECT_TRUE(screen.keyboard.type(screen.window, *keyNamed(key))) << key;
+    EXPECT_EQ(field->text(), "4k ");
+    EXPECT_FALSE(screen.keyboard.type(screen.window, *keyNamed("Ctrl+x"))) << "a command is never typed";
+    EXPECT_TRUE(screen.keyboard.type(screen.window, *keyNamed("Delete")));
+    EXPECT_EQ(field->text(), "");
+    field->setHidden(true);
+    EXPECT_FALSE(screen.keyboard.type(screen.window, *keyNamed("4")));
 }
 
 TEST(Keys, AControlStaysLitWhileItsKeyIsDownAndFiresWhenItComesUp)

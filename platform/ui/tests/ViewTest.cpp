@@ -1,5 +1,6 @@
 /// \file The view tree: superviews, coordinates, layout passes, control taps, names, display observers.
 #include "ui/Control.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +166,19 @@ TEST(Window, KeepsTheFocusWhileItsViewIsThereAndRedrawsWhereItMoves)
     EXPECT_TRUE(heard.views.empty()) << "no move, no drawing";
     field->removeFromSuperview();
     EXPECT_EQ(window.focusedView(), nullptr) << "a view that left the window holds no focus";
+}
+
+TEST(TextField, TheUsersEditsSendItsActionsAndTheProgramsDoNot)
+{
+    TextField field(Rect{0, 0, 100, 30});
+    std::vector<std::string> seen;
+    field.addAction(ControlEvent::EditingChanged, [&](Control*) { seen.push_back(field.text()); });
+    field.setText("set");
+    field.insertText("4");
+    field.insertText("\u03A9"); // Ω, two bytes
+    field.deleteBackward();
+    field.clear();
+    field.clear();          // empty already: no change to tell
+    field.deleteBackward(); // likewise
+    EXPECT_EQ(seen, (std::vector<std::string>{"set4", "set4\u03A9", "set4", ""}));
 }

@@ -3,8 +3,10 @@
 # window's icon, click Vin, type 10 and Enter, pick R1 and R2, copy the result (Ctrl+C, and one
 # field by its right-click menu) and read the clipboard back (xclip); step the window's size with
 # Ctrl+minus, Ctrl+plus and Ctrl+0, resize it (xdotool windowsize) and type Vin anew in the
-# resized window; read the result, keep a screenshot of the resized window. Needs no GPU and no
-# sound card. Exits 77 (skipped) only when Xvfb is missing.
+# resized window; read the result, keep a screenshot of the resized window. Then two runs by the
+# keyboard alone: a whole calculation from the first screen with Escape out of the picker and
+# the selector, and Ctrl+N back to the first screen. Needs no GPU and no sound card. Exits 77
+# (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
 driver=$2
@@ -102,4 +104,48 @@ check vOutLabel "Vout: 6.667V"
 # A PNG's width and height stand in its first chunk, from byte 16, as two 4-byte numbers.
 shot=$(od -An -j16 -N8 -tu1 "$out/window-test.png" | awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')
 [ "$shot" = 800x900 ] || { echo "FAIL: the screenshot is $shot, not of the 800x900 window"; status=1; }
+
+# The keyboard alone, from the first screen; the labels are read when the program quits.
+start() {
+  DIVIDER_DUMP=$work "$divider" --verbose 2>"$work/divider.log" &
+  program=$!
+  window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || {
+    echo "FAIL: no window appeared"; cat "$work/divider.log"; exit 1; }
+  # Keys go to the window with the input focus; Xvfb has no window manager to give it.
+  xdotool windowfocus --sync "$window"
+}
+quit() {
+  press ctrl+q
+  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the program"; exit 1; fi
+  wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
+  program=
+}
+
+start
+press Tab Return       # the focus on Vin, and Enter opens it
+press 1 0 Return
+press t                # R1: one row on, by key
+press Down Return
+press b                # R2: typed
+press 1 k Return
+press t Escape         # out of the picker: nothing written
+press o Escape         # Vout is computed: its keypad's Cancel brings up the selector...
+press Escape           # ...and Escape leaves it, nothing computed anew
+quit
+echo "keyboard alone: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel)"
+check vInLabel "Vin: 10V"
+check r1_value "2.0K 5%"
+check r2_value "1.0K 5%"
+check vOutLabel "Vout: 3.333V"
+check vOutHi "Hi: 3.559V"
+
+start
+press i 5 Return t Return
+press ctrl+n
+quit
+echo "Ctrl+N: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel)"
+check vInLabel "Vin: ?"
+check r1_value "?"
+check vOutLabel "Vout: ?"
 exit $status

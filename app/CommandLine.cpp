@@ -42,13 +42,17 @@ Options:
                  log, and to standard error only when that cannot be reached
 
 Keys:
-  anywhere   Ctrl+Q quits
-  keypad     0-9 the digit, . or , the point, Backspace or Delete clear,
-             Enter Done, Escape Cancel
-  selector   1 2 3 4, or i o t b: compute Vin, Vout, R1, R2
-  picker     Left, Right choose a wheel, Up, Down turn it, Enter Done
-  main       p the best pairs; [ or ] takes the standard value below or above a
-             computed resistor
+  anywhere   Ctrl+Q quits; Tab, Shift+Tab move the focus ring, Enter or Space
+             press the control it is on
+  main       i o t b open Vin, Vout, R1, R2; Ctrl+N starts over, Ctrl+Z takes
+             back the last input; p the best pairs; [ or ] takes the standard
+             value below or above a computed resistor
+  keypad     0-9 the digit, . or , the point, Backspace the last character back,
+             Delete clear, Enter Done, Escape Cancel
+  selector   1 2 3 4, or i o t b: compute Vin, Vout, R1, R2; Escape Cancel
+  picker     Left, Right choose a wheel, Up, Down turn it, PageUp, PageDown by
+             ten rows, Home, End to its ends; a value typed (4k7, 220, 1M 1%)
+             turns all four wheels to it; Enter Done, Escape Cancel
   best pairs 1-8 takes that row, arrows turn the wheels, Escape Cancel
 
 Resources (layouts, value tables, sound) are looked for in these folders; the first that

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <climits>
+#include <map>
 
 namespace backend {
 

@@ -3,6 +3,7 @@
 #include "audio/SystemSound.h"
 
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 
 #include <SDL.h>
@@ -18,13 +19,16 @@ namespace {
 
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 512; // about 12 ms at 44.1 kHz: a key click must not lag the finger
+// An open device keeps SDL's audio thread waking every buffer, paused or not; it is closed once
+// this long has passed with nothing playing, and opened again for the next sound.
+constexpr double silenceBeforeClosing = 1.0;
 
 // The few entry points of SDL2_mixer that system sounds use.
 struct MixerLibrary {
     int (*openAudio)(int frequency, Uint16 format, int channels, int chunkSize) = nullptr;
     Mix_Chunk* (*loadWAV_RW)(SDL_RWops* source, int freeSource) = nullptr;
+    void (*closeAudio)() = nullptr;
     int (*playChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
-    void (*channelFinished)(void (*finished)(int channel)) = nullptr;
     int (*playing)(int channel) = nullptr;
 };
 
@@ -40,16 +44,16 @@ bool loadMixerLibrary(MixerLibrary& mix)
 {
     void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
     return library && resolve(library, "Mix_OpenAudio", mix.openAudio) &&
-           resolve(library, "Mix_LoadWAV_RW", mix.loadWAV_RW) &&
-           resolve(library, "Mix_PlayChannelTimed", mix.playChannelTimed) &&
-           resolve(library, "Mix_ChannelFinished", mix.channelFinished) && resolve(library, "Mix_Playing", mix.playing);
+           resolve(library, "Mix_LoadWAV_RW", mix.loadWAV_RW) && resolve(library, "Mix_CloseAudio", mix.closeAudio) &&
+           resolve(library, "Mix_PlayChannelTimed", mix.playChannelTimed) && resolve(library, "Mix_Playing", mix.playing);
 }
 
 struct Mixer {
     MixerLibrary mix;
     bool tried = false;
-    bool open = false;
-    SDL_AudioDeviceID device = 0; // the mixer's; paused while no sound plays
+    bool usable = false; // the mixer and a device could be had
+    bool open = false;   // the device is open now
+    std::shared_ptr<foundation::Timer> closing;
     std::map<SystemSoundID, Mix_Chunk*> sounds;
     std::map<std::string, Mix_Chunk*> files; // what each path gave, kept for the process's later sounds
     SystemSoundID next = 1;
@@ -76,29 +80,37 @@ void silenceAlsaMessages()
         setHandler(quietAlsa);
 }
 
-// The device the mixer opened, the only one the process has: SDL numbers devices from 1.
-SDL_AudioDeviceID openedDevice()
+bool openMixer(MixerLibrary& mix)
 {
-    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
-            return id;
-    return 0;
+    return mix.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) == 0;
 }
 
-// On the audio thread, with the device locked, when a sound has played out: a device that mixes
-// silence keeps its thread busy, so it rests until the next sound.
-void restWhenSilent(int)
+void closeWhenSilent()
 {
     Mixer& m = mixer();
-    if (m.mix.playing(-1) == 0)
-        SDL_PauseAudioDevice(m.device, 1);
+    if (m.closing)
+        m.closing->invalidate();
+    m.closing = foundation::RunLoop::main().scheduleTimer(silenceBeforeClosing, false, [&m] {
+        if (m.mix.playing(-1) > 0) {
+            closeWhenSilent();
+            return;
+        }
+        m.mix.closeAudio(); // the chunks stay: they are in the format the device is opened with again
+        m.open = false;
+    });
 }
 
+// Opens the device, trying the mixer and the audio system once for the process; false when
+// there is no device to be had.
 bool openDevice()
 {
     Mixer& m = mixer();
-    if (m.tried)
+    if (m.open)
+        return true;
+    if (m.tried) {
+        m.open = m.usable && openMixer(m.mix);
         return m.open;
+    }
     m.tried = true;
     if (!loadMixerLibrary(m.mix)) {
         foundation::log("system sounds are off: no SDL2_mixer (%s)", SDL_GetError());
@@ -109,15 +121,12 @@ bool openDevice()
         foundation::log("system sounds are off: no audio (%s)", SDL_GetError());
         return false;
     }
-    if (m.mix.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
+    if (!openMixer(m.mix)) {
         foundation::log("system sounds are off: no audio device (%s)", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    m.open = true;
-    m.device = openedDevice();
-    m.mix.channelFinished(restWhenSilent);
-    SDL_PauseAudioDevice(m.device, 1);
+    m.usable = m.open = true;
     return true;
 }
 
@@ -149,6 +158,7 @@ SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoun
     *outSystemSoundID = 0;
     if (!openDevice())
         return SoundStatus::NoAudioDevice;
+    closeWhenSilent();
     Mixer& m = mixer();
     Mix_Chunk*& chunk = m.files[path];
     if (!chunk) {
@@ -167,10 +177,11 @@ void AudioServicesPlaySystemSound(SystemSoundID sound)
 {
     Mixer& m = mixer();
     auto it = m.sounds.find(sound);
+    if (it == m.sounds.end() || !openDevice())
+        return;
     // No free channel means the click is dropped, as a busy sound system would.
-    // Started before the device is woken: woken first, it could be put to rest again at once.
-    if (it != m.sounds.end() && m.mix.playChannelTimed(-1, it->second, 0, -1) >= 0)
-        SDL_PauseAudioDevice(m.device, 0);
+    m.mix.playChannelTimed(-1, it->second, 0, -1);
+    closeWhenSilent();
 }
 
 void AudioServicesDisposeSystemSoundID(SystemSoundID sound)

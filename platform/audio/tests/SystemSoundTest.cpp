@@ -2,6 +2,7 @@
 #include "audio/SystemSound.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -82,12 +83,14 @@ SDL_AudioStatus deviceStatus()
     return SDL_AUDIO_STOPPED;
 }
 
-// Waits up to two seconds for the device to rest.
-bool restsSoon()
+// Runs the main run loop's timers for up to three seconds, until the device is closed.
+bool closesSoon()
 {
-    for (int i = 0; i < 200 && deviceStatus() != SDL_AUDIO_PAUSED; ++i)
+    for (int i = 0; i < 300 && deviceStatus() != SDL_AUDIO_STOPPED; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return deviceStatus() == SDL_AUDIO_PAUSED;
+        foundation::RunLoop::main().fireDueTimers();
+    }
+    return deviceStatus() == SDL_AUDIO_STOPPED;
 }
 
 std::string packagedClick() { return foundation::Bundle::mainBundle().pathForResource("button_down", "aiff").value_or(""); }
@@ -113,11 +116,11 @@ void onASilentDevice()
     SystemSoundID click = 0;
     s.check(AudioServicesCreateSystemSoundID(packagedClick(), &click) == SoundStatus::Ok, "the packaged click loads");
     s.check(click != 0, "and has an identifier");
-    s.check(deviceStatus() == SDL_AUDIO_PAUSED, "the device rests while nothing plays");
+    s.check(closesSoon(), "the device is closed while nothing plays");
     for (int round = 0; round < 2; ++round) {
         AudioServicesPlaySystemSound(click);
-        s.check(deviceStatus() == SDL_AUDIO_PLAYING, "a click wakes it");
-        s.check(restsSoon(), "and it rests again when the click has played out");
+        s.check(deviceStatus() == SDL_AUDIO_PLAYING, "a click opens it again");
+        s.check(closesSoon(), "and it is closed again when the click has played out");
     }
     for (int press = 0; press < 50; ++press) // more presses than the mixer has channels
         AudioServicesPlaySystemSound(click);

@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -135,11 +136,8 @@ cairo_surface_t* newPicture(ui::Size size, double scale)
 }
 
 // The pixels of `shown` that differ from the whole window drawn afresh into a picture like it.
-// Cairo rasterizes an antialiased edge that a clip cuts a few units differently, so only a
-// difference beyond that counts.
 long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::Window& window, double scale)
 {
-    constexpr int rounding = 12; // of 255 in any channel; the rounding measured is up to 7
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> fresh(newPicture(window.bounds().size(), scale),
                                                                               cairo_surface_destroy);
     backend::Damage everything(window.bounds().size(), scale);
@@ -153,10 +151,8 @@ long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::
         const unsigned char* a = row(shown);
         const unsigned char* b = row(fresh.get());
         for (int x = 0; x < cairo_image_surface_get_width(shown); ++x) {
-            bool differs = false;
-            for (int channel = 0; channel < 3; ++channel) // the fourth byte of a 24-bit pixel is unused
-                differs |= std::abs(a[4 * x + channel] - b[4 * x + channel]) > rounding;
-            stale += differs;
+            // The fourth byte of a 24-bit pixel is unused.
+            stale += std::memcmp(a + 4 * x, b + 4 * x, 3) != 0;
         }
     }
     return stale;

@@ -3,6 +3,9 @@
 
 #include "backend/ViewGeometry.h"
 #include "gl/EAGL.h"
+#include "ui/Control.h"
+#include "ui/Label.h"
+#include "ui/PickerView.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -20,6 +23,11 @@ constexpr size_t mostRects = 12;
 bool overlapsOrTouches(const PixelRect& a, const PixelRect& b)
 {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+bool overlaps(const PixelRect& a, const PixelRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 PixelRect hull(const PixelRect& a, const PixelRect& b)
@@ -89,6 +97,28 @@ ui::Rect subtreeRect(const ui::View& view, ui::Rect rect)
     return rect;
 }
 
+// Views drawn whole whenever they are drawn: texts, of which Cairo leaves out whole rows of a
+// glyph that a clip cuts, and the rounded faces of fields and keys, whose cut antialiased
+// corners come out otherwise than uncut ones.
+bool drawnWhole(const ui::View& view)
+{
+    return dynamic_cast<const ui::Label*>(&view) || dynamic_cast<const ui::Control*>(&view) ||
+           dynamic_cast<const ui::PickerView*>(&view);
+}
+
+// Where the shown views that are drawn whole stand, in window points.
+void collectWholeRects(const ui::View& view, ui::Point origin, std::vector<ui::Rect>& rects)
+{
+    if (view.isHidden())
+        return;
+    ui::Rect frame = shownFrame(view);
+    ui::Rect box{origin.x + frame.x, origin.y + frame.y, frame.width, frame.height};
+    if (drawnWhole(view))
+        rects.push_back(box);
+    for (auto& subview : view.subviews())
+        collectWholeRects(*subview, box.origin(), rects);
+}
+
 } // namespace
 
 Damage::Damage(ui::Size size, double scale) : size_(size), scale_(scale) {}
@@ -142,9 +172,10 @@ PixelRect Damage::pixelsOf(const ui::Rect& area) const
     return {left, top, right - left, bottom - top};
 }
 
-void Damage::add(const ui::Rect& area)
+void Damage::add(const ui::Rect& area) { addPixels(pixelsOf(area)); }
+
+void Damage::addPixels(PixelRect rect)
 {
-    PixelRect rect = pixelsOf(area);
     if (rect.width <= 0 || rect.height <= 0)
         return;
     // Merge with every rectangle it meets, again with each grown result, so none overlap.
@@ -199,9 +230,38 @@ std::vector<PixelRect> Damage::take()
     for (ui::View* view : ui::View::movingViews())
         if (window_ && view->window() == window_)
             viewNeedsDisplay(*view);
+    if (window_ && !rects_.empty())
+        widenToWholeViews();
     std::vector<PixelRect> taken;
     taken.swap(rects_);
     return taken;
+}
+
+void Damage::widenToWholeViews()
+{
+    std::vector<ui::Rect> boxes;
+    if (!window_->isHidden())
+        for (auto& view : window_->subviews())
+            collectWholeRects(*view, {0, 0}, boxes);
+    std::vector<PixelRect> wholePixels;
+    for (const ui::Rect& box : boxes)
+        if (PixelRect p = pixelsOf(box); p.width > 0 && p.height > 0)
+            wholePixels.push_back(p);
+    // Each such view a rectangle cuts joins it; the grown rectangle may cut others, and merging
+    // may join rectangles, so until nothing changes.
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::vector<PixelRect> rects;
+        rects.swap(rects_);
+        for (PixelRect rect : rects) {
+            for (const PixelRect& whole : wholePixels)
+                if (overlaps(rect, whole) && hull(rect, whole) != rect) {
+                    rect = hull(rect, whole);
+                    grew = true;
+                }
+            addPixels(rect);
+        }
+    }
 }
 
 } // namespace backend

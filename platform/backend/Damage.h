@@ -46,11 +46,16 @@ public:
     bool takeHeard() { return std::exchange(heard_, false); }
     /// The damaged pixels as a few rectangles that do not overlap one another; clears the damage.
     /// Views that are moving count where they stand at the clock's present, so the pixels are
-    /// right when drawn at that same instant.
+    /// right when drawn at that same instant; a text, field or key the damage cuts is
+    /// taken whole.
     std::vector<PixelRect> take();
 
 private:
     PixelRect pixelsOf(const ui::Rect& area) const;
+    /// Adds `rect`, merged with every rectangle it meets.
+    void addPixels(PixelRect rect);
+    /// Grows the damage to hold every text, field and key it cuts.
+    void widenToWholeViews();
     /// For a GL layer's present: damages only the pixels that differ from its previous frame.
     void addPresent(const gl::LayerHost& host, const ui::Rect& drawn);
 

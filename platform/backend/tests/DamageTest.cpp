@@ -4,6 +4,7 @@
 #include "gl/FramebufferOES.h"
 #include "gl/tests/GLTestFrame.h"
 #include "foundation/RunLoop.h"
+#include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
 
@@ -105,6 +106,31 @@ TEST(Damage, HearsTheViewsOfItsWindowAtTheirPlaceInIt)
     EXPECT_EQ(damage.take().size(), 1u);
     label->setText("unseen");
     EXPECT_TRUE(damage.empty());
+}
+
+TEST(Damage, ATextOrAFieldTheDamageCutsIsTakenWholeAndSoIsWhatThatGrowthCuts)
+{
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
+    auto label = std::make_shared<ui::Label>(ui::Rect{10, 30, 100, 20});
+    auto field = std::make_shared<ui::Control>(ui::Rect{100, 45, 50, 30}); // cut by the label's growth
+    auto plain = std::make_shared<ui::View>(ui::Rect{0, 100, 320, 100});
+    auto hidden = std::make_shared<ui::Label>(ui::Rect{0, 0, 320, 40});
+    hidden->setHidden(true);
+    main->addSubview(label);
+    main->addSubview(field);
+    main->addSubview(plain);
+    main->addSubview(hidden);
+    window.addSubview(main);
+    Damage damage({320, 480}, 1);
+    damage.observe(window);
+
+    damage.add({50, 55, 5, 5}); // inside the label, far from the field
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{10, 50, 140, 45}}));
+    damage.add({140, 90, 20, 20}); // the field's corner: the field, then the label it cuts
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{10, 50, 150, 60}}));
+    damage.add({5, 150, 10, 10}); // a plain view is drawn in part
+    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{5, 150, 10, 10}}));
 }
 
 TEST(Damage, AMovedViewDamagesTheSubviewsThatReachOutsideIt)

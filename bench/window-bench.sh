@@ -1,67 +1,137 @@
 #!/usr/bin/env bash
-# Benchmarks of the real program in a real X window (Xvfb, xdotool, /proc): start-up to the
-# window on screen and to the first complete frame; CPU of the first screen, untouched, from
-# 1 s to 11 s after its first frame; CPU of an idle window over the same span after Vout was
-# solved (its keys clicked: the program plays on SDL's silent audio device unless
-# SDL_AUDIODRIVER names another); CPU in the spin mode (Vin 2354, Vout solved); peak resident
-# memory (VmHWM) and proportional memory (PSS) at the end. Prints the median of RUNS runs
-# (default 5).
+# Benchmark of the real program in a real X window (Xvfb, xdotool, /proc), set against two
+# others measured the same way in the same run, round by round, so that the ratios hold on a
+# machine whose speed comes and goes: galculator (a desktop calculator, when it is installed)
+# and the floor of our own stack (bench/floor.cpp: the same libraries, a full frame at 30
+# frames a second). Per program and round:
+#   - start to the first picture in its window (bench/first-paint.cpp, from outside); for this
+#     program also its own milestones: window on screen, first frame, first frame with the
+#     resistors;
+#   - CPU from 1 to 1 + SPAN seconds of a still window: this program's first screen untouched,
+#     and again after Vout was solved (its keys clicked, on SDL's silent audio device unless
+#     SDL_AUDIODRIVER names another); galculator untouched; the floor before its first click;
+#   - CPU of the spin mode (Vin 2354, Vout solved) against the floor's full frames;
+#   - peak resident (VmHWM), proportional (PSS) and private memory (USS) at the end. PSS shares
+#     out the pages of libraries that other processes map too, so it moves with what else runs.
+# Prints the medians and the ratios. llvmpipe runs on the calling thread (LP_NUM_THREADS=0).
 #
-#   bench/window-bench.sh [BUILD-FOLDER] [RUNS]      (default: build, 5)
+#   bench/window-bench.sh [BUILD-FOLDER] [ROUNDS]      (default: build, 7; SPAN=10 seconds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-5}
+rounds=${2:-7}
+span=${SPAN:-10}
 divider=$build/app/divider
 driver=$build/app/divider-driver
-[ -x "$divider" ] || { echo "no $divider: build first (cmake --build $build)"; exit 1; }
+floor=$build/bench/floor
+watch=$build/bench/first-paint
+for built in "$divider" "$driver" "$floor" "$watch"; do
+  [ -x "$built" ] || { echo "no $built: build first (cmake --build $build)"; exit 1; }
+done
+galculator=$(command -v galculator || true)
+export LP_NUM_THREADS=0 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING=1
 
 source scripts/lib/xwindow.sh
 start_xvfb
 
 # CPU time of all the process's threads, in nanoseconds.
 cpu() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
-# Share of one core used from 1 s to 11 s from now, in per cent.
-cpu_over_ten_seconds() {
+# Share of one core used from 1 s to 1 + span s from now, in per cent, appended to file $1.
+cpu_over_span() {
   sleep 1
   local before=$(cpu) start=$EPOCHREALTIME
-  sleep 10
+  sleep "$span"
   local after=$(cpu) end=$EPOCHREALTIME
-  awk -v c=$((after - before)) -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", c / ((e - s) * 1e9) * 100 }'
+  awk -v c=$((after - before)) -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", c / ((e - s) * 1e9) * 100 }' >>"$work/$1"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+memory() { # appends VmHWM, PSS and the private memory (USS) in MB to $1.hwm, $1.pss, $1.uss
+  awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/status >>"$work/$1.hwm"
+  awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/smaps_rollup >>"$work/$1.pss"
+  awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f\n", kb / 1024 }' /proc/"$program"/smaps_rollup >>"$work/$1.uss"
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "-" }'; }
+med() { [ -s "$work/$1" ] && median <"$work/$1" || echo -; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
-for run in $(seq "$runs"); do
-  log=$work/log.$run
-  ( echo "$EPOCHREALTIME" >"$work/start"; SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING=1 exec "$divider" --verbose 2>"$log" ) &
-  program=$!
-  for _ in $(seq 200); do grep -q 'timing: first frame' "$log" 2>/dev/null && break; sleep 0.05; done
-  start=$(cat "$work/start")
-  awk -v s="$start" '/timing: window on screen/ { printf "%.1f\n", ($NF - s) * 1000 }' "$log" >>"$work/window"
-  awk -v s="$start" '/timing: first frame/ { printf "%.1f\n", ($NF - s) * 1000 }' "$log" >>"$work/frame"
+# Starts a program under the watcher; sets $program and $started, appends its first paint (ms)
+# to $1.paint.
+launch() {
+  local name=$1
+  shift
+  "$watch" "$@" >"$work/watch" 2>"$work/$name.log" &
+  watcher=$!
+  for _ in $(seq 400); do [ -s "$work/watch" ] && break; sleep 0.025; done
+  read -r program started painted <"$work/watch"
+  awk -v s="$started" -v p="$painted" 'BEGIN { printf "%.1f\n", (p - s) * 1000 }' >>"$work/$name.paint"
+}
+finish() { # quits the program through its window $1 when given, or ends it
+  if [ -n "${1:-}" ]; then
+    xdotool key --window "$1" ctrl+q 2>/dev/null || true
+    for _ in $(seq 40); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
+  fi
+  kill "$program" 2>/dev/null || true
+  wait "$watcher" || true
+  program=
+}
+milestone() { # appends the ms from the start to the divider's logged milestone $1 to $2
+  awk -v s="$started" -v what="timing: $1 " 'index($0, what) { printf "%.1f\n", ($NF - s) * 1000; exit }' \
+    "$work/divider.log" >>"$work/$2"
+}
 
+for round in $(seq "$rounds"); do
+  # This program.
+  launch divider "$divider" --verbose
   window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1)
-  cpu_over_ten_seconds >>"$work/first"; echo >>"$work/first"
+  sleep 0.5
+  milestone "window on screen" window
+  milestone "first frame" frame2d
+  milestone "first frame with the resistors" frame3d
+  cpu_over_span first
   click() { xdotool mousemove --window "$window" $(centre "$1") click 1; sleep 0.6; }
   keys() { xdotool key --delay 50 "$@"; sleep 0.6; }
   click vInLabel; keys 1 0 Return
   click r1_value; keys Return
   click r2_value; keys Return            # Vout is solved now
-  cpu_over_ten_seconds >>"$work/idle"; echo >>"$work/idle"
+  cpu_over_span idle
   click vInLabel; keys 2 3 5 4 Return    # Vout solved again, from Vin 2354: the spin mode
-  cpu_over_ten_seconds >>"$work/spin"; echo >>"$work/spin"
-  awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/status >>"$work/hwm"
-  awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/smaps_rollup >>"$work/pss"
-  xdotool key ctrl+q
-  wait "$program" || true
-  program=
+  cpu_over_span spin
+  memory divider
+  finish "$window"
+
+  # galculator, untouched.
+  if [ -n "$galculator" ]; then
+    launch galculator "$galculator"
+    cpu_over_span galculator.still
+    memory galculator
+    finish
+  fi
+
+  # The floor: still until clicked, then full frames.
+  launch floor "$floor"
+  window=$(timeout 20 xdotool search --sync --name '^divider floor$' | head -n 1)
+  cpu_over_span floor.still
+  xdotool mousemove --window "$window" 100 100 click 1
+  cpu_over_span floor.spin
+  memory floor
+  finish "$window"
 done
 
-printf 'median of %d runs (%s)\n' "$runs" "$(uname -m), $(nproc) cores"
-printf '  start to window on screen     %8s ms\n' "$(median <"$work/window")"
-printf '  start to first complete frame %8s ms\n' "$(median <"$work/frame")"
-printf '  first screen, 1-11 s after its frame   %s %% of a core\n' "$(median <"$work/first")"
-printf '  idle window, 1-11 s after Vout solved  %s %% of a core (keys clicked)\n' "$(median <"$work/idle")"
-printf '  spin mode, 1-11 s after it began       %s %% of a core\n' "$(median <"$work/spin")"
-printf '  peak resident (VmHWM)         %8s MB\n' "$(median <"$work/hwm")"
-printf '  proportional (PSS)            %8s MB\n' "$(median <"$work/pss")"
+g=$(med galculator.paint)
+printf 'medians of %d rounds (%s; spans of %s s)\n' "$rounds" "$(uname -m), $(nproc) cores" "$span"
+printf '  %-46s %9s %11s %9s   %s\n' "" divider galculator floor ratio
+row() { printf '  %-46s %9s %11s %9s   %s\n' "$@"; }
+row "start to window on screen (ms)" "$(med window)" "" "" ""
+row "start to first picture (ms, from outside)" "$(med divider.paint)" "$g" "$(med floor.paint)" \
+  "$(ratio "$(med divider.paint)" "$g")x galculator"
+row "start to first frame, 2-D (ms, its log)" "$(med frame2d)" "" "" "$(ratio "$(med frame2d)" "$g")x galculator"
+row "start to first frame with the resistors (ms)" "$(med frame3d)" "" "" "$(ratio "$(med frame3d)" "$g")x galculator"
+row "still: first screen (% of a core)" "$(med first)" "$(med galculator.still)" "$(med floor.still)" ""
+row "still: after Vout solved, keys clicked (%)" "$(med idle)" "" "" ""
+row "spin mode / the floor's full frames (%)" "$(med spin)" "" "$(med floor.spin)" \
+  "$(ratio "$(med spin)" "$(med floor.spin)")x floor"
+row "proportional memory, PSS (MB)" "$(med divider.pss)" "$(med galculator.pss)" "$(med floor.pss)" \
+  "$(ratio "$(med divider.pss)" "$(med floor.pss)")x floor"
+row "private memory, USS (MB)" "$(med divider.uss)" "$(med galculator.uss)" "$(med floor.uss)" \
+  "$(ratio "$(med divider.uss)" "$(med floor.uss)")x floor"
+row "peak resident, VmHWM (MB)" "$(med divider.hwm)" "$(med galculator.hwm)" "$(med floor.hwm)" \
+  "$(ratio "$(med divider.hwm)" "$(med floor.hwm)")x floor"

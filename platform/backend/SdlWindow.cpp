@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <fstream>
 #include <limits>
 #include <vector>
@@ -327,6 +328,7 @@ void SdlWindow::present(ui::Window& window)
         SDL_UpdateWindowSurface(window_);
     else
         SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    xTouched_ = true;
 }
 
 void SdlWindow::fit(ui::Window& window, int width, int height)
@@ -355,13 +357,17 @@ bool SdlWindow::waitForInput(double seconds, SDL_Event& event, std::vector<pollf
     int milliseconds = std::isinf(seconds) ? -1 : static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
     if (!xConnection_.usable())
         return milliseconds < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, milliseconds);
-    auto takeQueued = [&event] { return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; };
-    if (takeQueued())
-        return true;
-    if (!xConnection_.waitForInput(milliseconds, files))
+    // A wait that follows a wait with nothing between (a timer tick that presented nothing)
+    // touches neither SDL's queue nor Xlib: the queue was left empty, nothing was asked of the
+    // server, and every library touched would cost the tick its cache and page misses.
+    bool touched = std::exchange(xTouched_, false);
+    if (touched && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        return xTouched_ = true; // what is handled may make requests (a present on exposure)
+    if (!xConnection_.waitForInput(milliseconds, touched, files))
         return false;
     SDL_PumpEvents();
-    return takeQueued();
+    xTouched_ = true;
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 ui::Point SdlWindow::pointOf(int x, int y) const

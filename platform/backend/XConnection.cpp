@@ -19,13 +19,16 @@ XConnection::XConnection(SDL_Window* window)
     }
 }
 
-bool XConnection::waitForInput(int milliseconds, std::vector<pollfd>& others) const
+bool XConnection::waitForInput(int milliseconds, bool touched, std::vector<pollfd>& others) const
 {
     // Requests still in Xlib's buffer would never be answered; events it has read already (while
-    // a present waited for the server, say) are no longer on the socket.
-    XFlush(display_);
-    if (XEventsQueued(display_, QueuedAlready) > 0)
-        return true;
+    // a present waited for the server, say) are no longer on the socket. Flushing reads the
+    // socket too, so it is done only when something may be waiting.
+    if (touched) {
+        XFlush(display_);
+        if (XEventsQueued(display_, QueuedAlready) > 0)
+            return true;
+    }
     others.push_back({socket_, POLLIN, 0});
     int ready = poll(others.data(), others.size(), milliseconds);
     pollfd connection = others.back();

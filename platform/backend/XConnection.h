@@ -17,8 +17,11 @@ public:
     explicit XConnection(SDL_Window* window);
     bool usable() const { return display_ != nullptr; }
     /// Sleeps until input arrives, or one of `others` is ready, or `milliseconds` pass (-1: no
-    /// limit); false when no input came. True at once when Xlib holds events it has read already.
-    bool waitForInput(int milliseconds, std::vector<pollfd>& others) const;
+    /// limit); false when no input came. With `touched` (requests may have been made or events
+    /// read since the last wait), sends what Xlib holds first, and is true at once when Xlib holds
+    /// events it has read already; a wait after a wait touches nothing, and then the sleep is all
+    /// it costs.
+    bool waitForInput(int milliseconds, bool touched, std::vector<pollfd>& others) const;
 
 private:
     _XDisplay* display_ = nullptr;

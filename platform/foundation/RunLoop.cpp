@@ -32,12 +32,18 @@ std::shared_ptr<Timer> RunLoop::scheduleTimer(double interval, bool repeats, std
 void RunLoop::fireDueTimers()
 {
     double now = clock().now();
+    if (nextFireDate() > now)
+        return;
     // Each timer fires at most once per call, so a timer that reschedules itself cannot spin here.
+    // The list is kept between calls (a tick allocates nothing), and taken while in use, so an
+    // action that runs the timers itself gets a list of its own.
     std::vector<std::shared_ptr<Timer>> due;
+    due.swap(due_);
     for (auto& timer : timers_)
         if (timer->valid_ && timer->fireDate_ <= now)
             due.push_back(timer);
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->fireDate_ < b->fireDate_; });
+    if (due.size() > 1)
+        std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->fireDate_ < b->fireDate_; });
     for (auto& timer : due) {
         if (!timer->valid_)
             continue;
@@ -53,6 +59,8 @@ void RunLoop::fireDueTimers()
         auto action = timer->action_; // the action may invalidate or drop its own timer
         action();
     }
+    due.clear();
+    due_.swap(due);
     std::erase_if(timers_, [](auto& timer) { return !timer->valid_; });
 }
 

@@ -62,6 +62,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Timer>> timers_;
+    std::vector<std::shared_ptr<Timer>> due_; // fireDueTimers' list, kept for its capacity
 };
 
 } // namespace foundation

@@ -21,7 +21,7 @@ void View::setFrame(const Rect& frame)
     Rect drawnBefore = presentationFrame();
     setNeedsDisplay();
     if (frame.size() != frame_.size())
-        needsLayout_ = true;
+        setNeedsLayout();
     frame_ = frame;
     setNeedsDisplay();
     frameDidChange(drawnBefore);
@@ -39,7 +39,7 @@ void View::addSubview(std::shared_ptr<View> view)
     view->removeFromSuperview();
     view->superview_ = this;
     subviews_.push_back(std::move(keep));
-    view->needsLayout_ = true;
+    view->setNeedsLayout();
     view->setNeedsDisplay();
 }
 
@@ -115,8 +115,19 @@ Rect View::convertRectToRoot(const Rect& rect) const
     return result;
 }
 
+void View::setNeedsLayout()
+{
+    needsLayout_ = true;
+    for (View* v = this; v; v = v->superview_)
+        v->subtreeNeedsLayout_ = true;
+}
+
 void View::layoutIfNeeded()
 {
+    // The window asks on every turn of its loop: a tree at rest is not walked.
+    if (!subtreeNeedsLayout_)
+        return;
+    subtreeNeedsLayout_ = false;
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();

@@ -68,8 +68,9 @@ public:
 
     /// Lays out this view's content for its current size; called by layout passes.
     virtual void layoutSubviews() {}
-    void setNeedsLayout() { needsLayout_ = true; }
-    /// Runs `layoutSubviews` on every view of this subtree that asked for it, parents first.
+    void setNeedsLayout();
+    /// Runs `layoutSubviews` on every view of this subtree that asked for it, parents first;
+    /// a subtree where none asked is not walked.
     void layoutIfNeeded();
 
     /// Tells the display observer of the window this view is in that the view must be drawn again.
@@ -120,6 +121,7 @@ private:
     View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     bool needsLayout_ = true;
+    bool subtreeNeedsLayout_ = true; // this view or one below it asked for layout
 };
 
 } // namespace ui

@@ -55,6 +55,23 @@ TEST(View, LayoutRunsOnceForANewViewAndAgainOnlyWhenTheSizeChanges)
     counting->setFrame(Rect{5, 5, 10, 10});
     root->layoutIfNeeded();
     EXPECT_EQ(counting->passes, 2);
+
+    // Deep in a tree at rest, a view that asks is still reached; one added later too.
+    auto middle = std::make_shared<View>();
+    auto deep = std::make_shared<Counting>();
+    middle->addSubview(deep);
+    root->addSubview(middle);
+    root->layoutIfNeeded();
+    EXPECT_EQ(deep->passes, 1);
+    deep->setNeedsLayout();
+    root->layoutIfNeeded();
+    root->layoutIfNeeded();
+    EXPECT_EQ(deep->passes, 2);
+    auto later = std::make_shared<Counting>();
+    deep->addSubview(later);
+    root->layoutIfNeeded();
+    EXPECT_EQ(later->passes, 1);
+    EXPECT_EQ(deep->passes, 2);
 }
 
 TEST(Control, TapSendsTouchDownThenTouchUpInsideAndReleaseOutsideSendsNoTouchUp)

@@ -156,6 +156,7 @@ bool EAGLContext::setCurrentContext(EAGLContext* context)
         return false;
     }
     current = context;
+    gl::trackFramebufferBinding(context ? &context->boundFramebuffer_ : nullptr);
     return true;
 }
 

@@ -92,6 +92,7 @@ private:
     GLenum depthFormat_;
     std::map<GLuint, Drawable> drawables_; // by renderbuffer name
     GLuint readFramebuffer_ = 0;
+    GLuint boundFramebuffer_ = 0; // a new context binds 0
 };
 
 namespace gl {

@@ -61,14 +61,30 @@ void glGenFramebuffersOES(GLsizei n, GLuint* framebuffers)
     forward<&Functions::glGenFramebuffersOES>(n, framebuffers);
 }
 
+namespace {
+GLuint* boundFramebuffer = nullptr; // the current context's binding as last set here
+}
+
+void gl::trackFramebufferBinding(GLuint* binding) { boundFramebuffer = binding; }
+
 void glBindFramebufferOES(GLenum target, GLuint framebuffer)
 {
+    // Every frame binds the framebuffer that is bound already; a still frame then costs no call
+    // into the driver.
+    if (boundFramebuffer && *boundFramebuffer == framebuffer && target == GL_FRAMEBUFFER_OES)
+        return;
     forward<&Functions::glBindFramebufferOES>(target, framebuffer);
+    if (boundFramebuffer && target == GL_FRAMEBUFFER_OES)
+        *boundFramebuffer = framebuffer;
 }
 
 void glDeleteFramebuffersOES(GLsizei n, const GLuint* framebuffers)
 {
     forward<&Functions::glDeleteFramebuffersOES>(n, framebuffers);
+    // Deleting the bound framebuffer binds 0.
+    for (GLsizei i = 0; boundFramebuffer && i < n; ++i)
+        if (framebuffers[i] == *boundFramebuffer)
+            *boundFramebuffer = 0;
 }
 
 void glGenRenderbuffersOES(GLsizei n, GLuint* renderbuffers)

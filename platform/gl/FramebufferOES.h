@@ -26,4 +26,9 @@ namespace gl {
 /// Answers the name of a function that EGL cannot give, or nullptr when it has them all.
 const char* resolveFramebufferFunctions();
 
+/// Where the current context keeps the framebuffer binding made through glBindFramebufferOES, so
+/// that binding it again is skipped; nullptr (no context current) tracks nothing. EAGLContext
+/// points it at the context it makes current.
+void trackFramebufferBinding(GLuint* binding);
+
 } // namespace gl

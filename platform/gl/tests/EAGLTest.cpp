@@ -81,6 +81,38 @@ TEST(EAGLContext, GivesAnOpenGLES1ContextThatBecomesCurrentOnlyWhenAsked)
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(EAGLContext, AFramebufferBindingHoldsForItsOwnContextAndEndsWithTheFramebuffer)
+{
+    auto first = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
+    auto second = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
+    if (!first || !second)
+        GTEST_SKIP() << "no OpenGL ES 1 context";
+    auto bound = [] {
+        GLint name = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &name);
+        return name;
+    };
+    GLuint a = 0, b = 0;
+    ASSERT_TRUE(EAGLContext::setCurrentContext(first.get()));
+    glGenFramebuffersOES(1, &a);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, a);
+    ASSERT_TRUE(EAGLContext::setCurrentContext(second.get()));
+    EXPECT_EQ(bound(), 0) << "the other context's binding was taken for this one's";
+    glGenFramebuffersOES(1, &b);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, b);
+    EXPECT_EQ(bound(), GLint(b));
+    ASSERT_TRUE(EAGLContext::setCurrentContext(first.get()));
+    EXPECT_EQ(bound(), GLint(a));
+    glDeleteFramebuffersOES(1, &a);
+    EXPECT_EQ(bound(), 0);
+    glGenFramebuffersOES(1, &a); // the name may come again
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, a);
+    EXPECT_EQ(bound(), GLint(a)) << "binding a name made again was skipped";
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, a);
+    EXPECT_EQ(bound(), GLint(a));
+    EAGLContext::setCurrentContext(nullptr);
+}
+
 TEST(EAGLContext, OtherRenderingAPIsGiveNoContextAndOneLogLine)
 {
     for (auto api : {kEAGLRenderingAPIOpenGLES2, kEAGLRenderingAPIOpenGLES3}) {

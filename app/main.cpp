@@ -35,6 +35,9 @@ int main(int argc, char** argv)
     // Mesa's llvmpipe spreads our small frames over threads at a high cost; on the calling thread
     // they are cheaper. Set before EGL starts, and only when the user has not chosen.
     setenv("LP_NUM_THREADS", "0", 0);
+    // Xlib's input method reads the locale's whole Compose table when the window opens (10 to 15
+    // ms) for sequences that figures never use; unless the user names a table, it reads none.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     std::string problem;
     // The window comes first: SDL's X11 set-up must happen before EGL's.
     std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(dividerKeys(), problem);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace backend {
 
@@ -58,22 +57,34 @@ size_t lastDifference(const std::uint8_t* a, const std::uint8_t* b, size_t n)
     return end - 1;
 }
 
-// The smallest rectangle of pixels (4 bytes each) where `now` differs from `kept`, which then
-// takes the new pixels; nothing when they are the same.
-std::optional<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& now, int width,
-                                       int height)
+// Where `now` differs from `kept`, which then takes the new pixels, in pixels (4 bytes each):
+// one rectangle for each band of rows that changed, so two objects apart cost two small
+// rectangles and not the one that holds both. Bands with few unchanged rows between are one.
+std::vector<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& now, int width,
+                                     int height)
 {
+    constexpr int joinedGap = 16; // rows
     if (kept.size() != now.size()) {
         kept = now;
-        return PixelRect{0, 0, width, height};
+        return {PixelRect{0, 0, width, height}};
     }
+    std::vector<PixelRect> bands;
     size_t stride = static_cast<size_t>(width) * 4;
     int top = -1, bottom = -1, left = width, right = -1;
+    auto endBand = [&] {
+        if (top >= 0)
+            bands.push_back({left, top, right - left + 1, bottom - top + 1});
+        top = -1;
+        left = width;
+        right = -1;
+    };
     for (int y = 0; y < height; ++y) {
         std::uint8_t* old = kept.data() + y * stride;
         const std::uint8_t* fresh = now.data() + y * stride;
         if (std::memcmp(old, fresh, stride) == 0)
             continue;
+        if (top >= 0 && y - bottom > joinedGap)
+            endBand();
         if (top < 0)
             top = y;
         bottom = y;
@@ -81,9 +92,8 @@ std::optional<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const st
         right = std::max(right, static_cast<int>(lastDifference(old, fresh, stride) / 4));
         std::memcpy(old, fresh, stride);
     }
-    if (top < 0)
-        return std::nullopt;
-    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+    endBand();
+    return bands;
 }
 
 // A view and everything it holds: subviews may reach outside their superview.
@@ -210,12 +220,17 @@ void Damage::addPresent(const gl::LayerHost& host, const ui::Rect& drawn)
         add(drawn);
         return;
     }
-    auto changed = changedPixels(frame.pixels, layer.image(), width, height);
-    if (!changed)
-        return;
+    // Stretched with a filter, an image pixel reaches into the pixels shown for its neighbours.
+    const bool stretched = std::lround(drawn.width * scale_) != width || std::lround(drawn.height * scale_) != height;
     double sx = drawn.width / width;
     double sy = drawn.height / height;
-    add({drawn.x + changed->x * sx, drawn.y + changed->y * sy, changed->width * sx, changed->height * sy});
+    for (PixelRect c : changedPixels(frame.pixels, layer.image(), width, height)) {
+        if (stretched) {
+            int left = std::max(0, c.x - 1), top = std::max(0, c.y - 1);
+            c = {left, top, std::min(width, c.x + c.width + 1) - left, std::min(height, c.y + c.height + 1) - top};
+        }
+        add({drawn.x + c.x * sx, drawn.y + c.y * sy, c.width * sx, c.height * sy});
+    }
 }
 
 void Damage::addEverything()

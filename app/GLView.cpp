@@ -8,6 +8,8 @@
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
 
+#include <cmath>
+
 std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
 {
     auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
@@ -63,7 +65,11 @@ void GLView::drawView()
     if (delegate_ && !delegate_->drawView(this))
         return;
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, buffers.viewRenderbuffer);
-    context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
+    if (drawnScale_ > 0 && drawnScale_ < layer_->contentsScale())
+        context_->presentRenderbuffer(GL_RENDERBUFFER_OES, GLsizei(std::lround(bounds().width * drawnScale_)),
+                                      GLsizei(std::lround(bounds().height * drawnScale_)));
+    else
+        context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
     setNeedsDisplay();
 }
 

@@ -55,6 +55,7 @@ public:
     EAGLContext* context() const { return context_.get(); }
     void makeContextCurrent() override { EAGLContext::setCurrentContext(context_.get()); }
     double contentsScale() const override { return layer_->contentsScale(); }
+    void setDrawnScale(double pixelsPerPoint) override { drawnScale_ = pixelsPerPoint; }
     /// The running frame timer, or nullptr.
     std::shared_ptr<foundation::Timer> animationTimer() const;
 
@@ -66,6 +67,7 @@ private:
 
     gl::LayerFramebuffer buffers; // backingWidth, backingHeight and the three buffer names
     double animationInterval_ = 0;
+    double drawnScale_ = 0; // pixels per point the frames are drawn at; 0: all of the surface
     GLViewDelegate* delegate_ = nullptr;
     std::unique_ptr<EAGLContext> context_;
     std::weak_ptr<foundation::Timer> animationTimer_; // the run loop keeps it alive

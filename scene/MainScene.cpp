@@ -7,6 +7,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,6 +87,8 @@ void MainScene::setupView(SceneView* view)
     glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
     glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 90);
     setPerspectiveView();
+    drawnScale_ = viewportScale;
+    view->setDrawnScale(drawnScale_);
     clearAlpha = 0;
     glClearColor(0, 0, 0, clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -101,20 +104,35 @@ void MainScene::setPerspectiveView()
                     viewportRect.height);
     const double aspect = viewportRect.width / viewportRect.height;
     glFrustumf(-size, size, float(-size / aspect), float(size / aspect), nearPlane, farPlane);
-    // The bounds are in points; GL counts the layer's pixels, rounded as the layer rounds them.
-    glViewport(GLint(std::lround(viewportRect.x * viewportScale)), GLint(std::lround(viewportRect.y * viewportScale)),
-               GLsizei(std::lround(viewportRect.width * viewportScale)),
-               GLsizei(std::lround(viewportRect.height * viewportScale)));
+    setViewport(viewportScale);
     glMatrixMode(GL_MODELVIEW);
 }
 
-bool MainScene::drawView(SceneView*)
+void MainScene::setViewport(double pixelsPerPoint)
+{
+    // The bounds are in points; GL counts the layer's pixels, rounded as the layer rounds them.
+    glViewport(GLint(std::lround(viewportRect.x * pixelsPerPoint)), GLint(std::lround(viewportRect.y * pixelsPerPoint)),
+               GLsizei(std::lround(viewportRect.width * pixelsPerPoint)),
+               GLsizei(std::lround(viewportRect.height * pixelsPerPoint)));
+}
+
+bool MainScene::drawView(SceneView* view)
 {
     // The framebuffer keeps its last frame, so a frame that would repeat it costs nothing: a
     // still scene redraws only when a colour, a turn or the clear colour changes.
     DrawnScene scene{DrawnResistor(*r1Model_), DrawnResistor(*r2Model_), clearAlpha};
     const bool changed = scene != lastDrawnScene;
     if (changed) {
+        // Tumbling resistors show no detail finer than a point: drawn at about one pixel a point
+        // into a corner of the same framebuffer and stretched by a whole factor (exact, and the
+        // same wherever a redraw is cut), they cost a quarter of the raster and of the read-back
+        // at scale 2. Standing still, they are drawn at the full scale again.
+        const double scale = spinResistors ? viewportScale / std::max(1.0, std::floor(viewportScale)) : viewportScale;
+        if (scale != drawnScale_) {
+            drawnScale_ = scale;
+            setViewport(scale);
+            view->setDrawnScale(scale);
+        }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();

@@ -46,6 +46,9 @@ public:
     void setLastFrameTime(double seconds) { lastFrameTime_ = seconds; }
 
 private:
+    /// The viewport over the view's bounds at `pixelsPerPoint`.
+    void setViewport(double pixelsPerPoint);
+
     // What decides the picture of one resistor: its place, its turn and its colours. Its value
     // is not drawn; compared, a value that is not a number would never equal itself.
     struct DrawnResistor {
@@ -70,6 +73,7 @@ private:
     double lastFrameTime_ = 0;
     ui::Rect viewportRect;    // the GL view's bounds in points
     double viewportScale = 1; // pixels per point of the GL view's layer
+    double drawnScale_ = 1;   // pixels per point the viewport now has
     float clearAlpha = 0;     // of the clear colour now set
     std::optional<DrawnScene> lastDrawnScene; // none before the first frame into this framebuffer
 };

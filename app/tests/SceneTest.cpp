@@ -249,6 +249,22 @@ TEST_F(SceneTest, InTheSpinLaterFramesDifferAndTheBackgroundDims)
     EXPECT_NEAR(corner[3], 0.9 * 255, 1);
 }
 
+TEST_F(SceneTest, TumblingResistorsAreDrawnAtOnePixelAPointAndStandingOnesAtTheFullScale)
+{
+    layOut();
+    const int width = int(glView().bounds().width), height = int(glView().bounds().height);
+    RunLoop::main().advance(clock_, 0.1);
+    EXPECT_EQ(layer().imageWidth(), 2 * width);
+    solve("Vin: 2354V", "4.7K 5%", "4.7K 5%");
+    RunLoop::main().advance(clock_, 0.2);
+    EXPECT_EQ(layer().imageWidth(), width);
+    EXPECT_EQ(layer().imageHeight(), height);
+    solve("Vin: 10V", "4.7K 5%", "4.7K 5%"); // out of the spin
+    RunLoop::main().advance(clock_, 1.0);
+    EXPECT_EQ(layer().imageWidth(), 2 * width);
+    EXPECT_EQ(layer().imageHeight(), 2 * height);
+}
+
 TEST_F(SceneTest, AStillSceneIsPresentedAgainOnlyWhenItsPictureChanges)
 {
     layOut();

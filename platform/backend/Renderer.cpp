@@ -122,10 +122,12 @@ void drawLayer(cairo_t* cr, const CAEAGLLayer& layer, const ui::Rect& box)
     cairo_translate(cr, box.x, box.y);
     cairo_scale(cr, box.width / width, box.height / height);
     cairo_set_source_surface(cr, image, 0, 0);
-    // Pixel for pixel at the screen's scale, as the layer is made: no filtering needed then.
+    // Pixel for pixel at the screen's scale, as the layer is made, no filtering is needed; a frame
+    // drawn coarser (the tumbling scene) is stretched by whole pixels, several times as fast as
+    // filtered.
     double xx = 1, yy = 1;
     cairo_user_to_device_distance(cr, &xx, &yy);
-    if (std::abs(xx - 1) < 1e-9 && std::abs(yy - 1) < 1e-9)
+    if (std::abs(xx - std::round(xx)) < 1e-9 && std::abs(yy - std::round(yy)) < 1e-9)
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_fill(cr);

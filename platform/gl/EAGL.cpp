@@ -204,7 +204,9 @@ bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAG
     return true;
 }
 
-bool EAGLContext::presentRenderbuffer(GLenum target)
+bool EAGLContext::presentRenderbuffer(GLenum target) { return presentRenderbuffer(target, -1, -1); }
+
+bool EAGLContext::presentRenderbuffer(GLenum target, GLsizei partWidth, GLsizei partHeight)
 {
     if (target != GL_RENDERBUFFER_OES) {
         log("EAGLContext: presentRenderbuffer for target 0x%x; only GL_RENDERBUFFER_OES can be presented",
@@ -231,6 +233,11 @@ bool EAGLContext::presentRenderbuffer(GLenum target)
             renderbuffer);
         drawables_.erase(found);
         return false;
+    }
+
+    if (partWidth >= 0 && partHeight >= 0) {
+        width = std::min(width, partWidth);
+        height = std::min(height, partHeight);
     }
 
     // Read through a framebuffer of our own, so the caller's binding is left as it is.

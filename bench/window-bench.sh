@@ -5,8 +5,7 @@
 # and the floor of our own stack (bench/floor.cpp: the same libraries, a full frame at 30
 # frames a second). Per program and round:
 #   - start to the first picture in its window (bench/first-paint.cpp, from outside); for this
-#     program also its own milestones: window on screen, first frame, first frame with the
-#     resistors;
+#     program also its own milestones: window on screen, first complete frame;
 #   - CPU from 1 to 1 + SPAN seconds of a still window: this program's first screen untouched,
 #     and again after Vout was solved (its keys clicked, on SDL's silent audio device unless
 #     SDL_AUDIODRIVER names another); galculator untouched; the floor before its first click;
@@ -15,7 +14,7 @@
 #     out the pages of libraries that other processes map too, so it moves with what else runs.
 # Prints the medians and the ratios. llvmpipe runs on the calling thread (LP_NUM_THREADS=0).
 #
-#   bench/window-bench.sh [BUILD-FOLDER] [ROUNDS]      (default: build, 7; SPAN=10 seconds)
+#   [BASELINE=OTHER-BUILD] bench/window-bench.sh [BUILD-FOLDER] [ROUNDS]   (build, 7; SPAN=10 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -29,6 +28,8 @@ for built in "$divider" "$driver" "$floor" "$watch"; do
   [ -x "$built" ] || { echo "no $built: build first (cmake --build $build)"; exit 1; }
 done
 galculator=$(command -v galculator || true)
+# BASELINE=OTHER-BUILD-FOLDER: that build's program is measured too, to compare with.
+baseline=${BASELINE:+$BASELINE/app/divider}
 export LP_NUM_THREADS=0 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING=1
 
 source scripts/lib/xwindow.sh
@@ -73,30 +74,35 @@ finish() { # quits the program through its window $1 when given, or ends it
   wait "$watcher" || true
   program=
 }
-milestone() { # appends the ms from the start to the divider's logged milestone $1 to $2
-  awk -v s="$started" -v what="timing: $1 " 'index($0, what) { printf "%.1f\n", ($NF - s) * 1000; exit }' \
-    "$work/divider.log" >>"$work/$2"
+milestone() { # appends the ms from the start to program $1's logged milestone $2 to $1.$3
+  awk -v s="$started" -v what="timing: $2 " 'index($0, what) { printf "%.1f\n", ($NF - s) * 1000; exit }' \
+    "$work/$1.log" >>"$work/$1.$3"
 }
 
-for round in $(seq "$rounds"); do
-  # This program.
-  launch divider "$divider" --verbose
+# This program, or the build under comparison when $1 is "baseline": files are prefixed with $1.
+measure_divider() {
+  local name=$1 binary=$2
+  launch "$name" "$binary" --verbose # its log to standard error
   window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1)
   sleep 0.5
-  milestone "window on screen" window
-  milestone "first frame" frame2d
-  milestone "first frame with the resistors" frame3d
-  cpu_over_span first
+  milestone "$name" "window on screen" window
+  milestone "$name" "first frame" frame
+  cpu_over_span "$name.first"
   click() { xdotool mousemove --window "$window" $(centre "$1") click 1; sleep 0.6; }
   keys() { xdotool key --delay 50 "$@"; sleep 0.6; }
   click vInLabel; keys 1 0 Return
   click r1_value; keys Return
   click r2_value; keys Return            # Vout is solved now
-  cpu_over_span idle
+  cpu_over_span "$name.idle"
   click vInLabel; keys 2 3 5 4 Return    # Vout solved again, from Vin 2354: the spin mode
-  cpu_over_span spin
-  memory divider
+  cpu_over_span "$name.spin"
+  memory "$name"
   finish "$window"
+}
+
+for round in $(seq "$rounds"); do
+  measure_divider divider "$divider"
+  if [ -n "$baseline" ]; then measure_divider baseline "$baseline"; fi
 
   # galculator, untouched.
   if [ -n "$galculator" ]; then
@@ -117,21 +123,22 @@ for round in $(seq "$rounds"); do
 done
 
 g=$(med galculator.paint)
+f=$(med floor.spin)
 printf 'medians of %d rounds (%s; spans of %s s)\n' "$rounds" "$(uname -m), $(nproc) cores" "$span"
-printf '  %-46s %9s %11s %9s   %s\n' "" divider galculator floor ratio
-row() { printf '  %-46s %9s %11s %9s   %s\n' "$@"; }
-row "start to window on screen (ms)" "$(med window)" "" "" ""
-row "start to first picture (ms, from outside)" "$(med divider.paint)" "$g" "$(med floor.paint)" \
+row() { printf '  %-44s %9s %9s %11s %9s   %s\n' "$@"; }
+row "" divider baseline galculator floor ratio
+row "start to window on screen (ms, its log)" "$(med divider.window)" "$(med baseline.window)" "" "" ""
+row "start to first picture (ms, from outside)" "$(med divider.paint)" "$(med baseline.paint)" "$g" "$(med floor.paint)" \
   "$(ratio "$(med divider.paint)" "$g")x galculator"
-row "start to first frame, 2-D (ms, its log)" "$(med frame2d)" "" "" "$(ratio "$(med frame2d)" "$g")x galculator"
-row "start to first frame with the resistors (ms)" "$(med frame3d)" "" "" "$(ratio "$(med frame3d)" "$g")x galculator"
-row "still: first screen (% of a core)" "$(med first)" "$(med galculator.still)" "$(med floor.still)" ""
-row "still: after Vout solved, keys clicked (%)" "$(med idle)" "" "" ""
-row "spin mode / the floor's full frames (%)" "$(med spin)" "" "$(med floor.spin)" \
-  "$(ratio "$(med spin)" "$(med floor.spin)")x floor"
-row "proportional memory, PSS (MB)" "$(med divider.pss)" "$(med galculator.pss)" "$(med floor.pss)" \
-  "$(ratio "$(med divider.pss)" "$(med floor.pss)")x floor"
-row "private memory, USS (MB)" "$(med divider.uss)" "$(med galculator.uss)" "$(med floor.uss)" \
-  "$(ratio "$(med divider.uss)" "$(med floor.uss)")x floor"
-row "peak resident, VmHWM (MB)" "$(med divider.hwm)" "$(med galculator.hwm)" "$(med floor.hwm)" \
-  "$(ratio "$(med divider.hwm)" "$(med floor.hwm)")x floor"
+row "start to first complete frame (ms, its log)" "$(med divider.frame)" "$(med baseline.frame)" "" "" \
+  "$(ratio "$(med divider.frame)" "$g")x galculator"
+row "still: first screen (% of a core)" "$(med divider.first)" "$(med baseline.first)" "$(med galculator.still)" \
+  "$(med floor.still)" ""
+row "still: after Vout solved, keys clicked (%)" "$(med divider.idle)" "$(med baseline.idle)" "" "" ""
+row "spin mode / the floor's full frames (%)" "$(med divider.spin)" "$(med baseline.spin)" "" "$f" \
+  "$(ratio "$(med divider.spin)" "$f")x floor"
+for m in pss:"proportional memory, PSS (MB)" uss:"private memory, USS (MB)" hwm:"peak resident, VmHWM (MB)"; do
+  k=${m%%:*}
+  row "${m#*:}" "$(med divider.$k)" "$(med baseline.$k)" "$(med galculator.$k)" "$(med floor.$k)" \
+    "$(ratio "$(med divider.$k)" "$(med floor.$k)")x floor$([ -n "$baseline" ] && echo ", $(ratio "$(med divider.$k)" "$(med baseline.$k)")x baseline")"
+done

@@ -264,7 +264,8 @@ int SdlWindow::run(ui::Application& application)
         }
         // Sleep until the next timer is due or input arrives, whichever comes first.
         double wait = loop.nextFireDate() - foundation::clock().now();
-        std::vector<pollfd> files;
+        std::vector<pollfd>& files = files_;
+        files.clear();
         if (guest_)
             guest_->prepareToWait(files, wait);
         SDL_Event event;

@@ -81,6 +81,7 @@ private:
     cairo_surface_t* cairoSurface_ = nullptr;
     LoopGuest* guest_ = nullptr;
     int typing_ = 0; // the scancode of the key whose text comes next
+    std::vector<pollfd> files_; // what the loop waits on beside X, kept so that a tick allocates nothing
     bool xTouched_ = true; // SDL's queue, X requests or X events touched since the last wait
     bool quit_ = false;
     bool failed_ = false;

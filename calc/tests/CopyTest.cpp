@@ -1,22 +1,13 @@
 /// \file What the real main screen gives the clipboard: its shown figures, and a field's own.
-#include "calc/MainViewController.h"
-#include "ui/tests/UnavailableView.h"
+#include "calc/tests/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CopyTest : public ::testing::Test {
+class CopyTest : public ScreenTest<> {
 protected:
-    void SetUp() override
-    {
-        ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
-        ASSERT_NE(screen.view(), nullptr);
-    }
-
     ui::View& view(const char* name) { return *screen.view()->findViewNamed(name); }
-
-    MainViewController screen;
 };
 
 TEST_F(CopyTest, TheFirstScreenHasNothingToCopy)

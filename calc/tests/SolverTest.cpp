@@ -1,8 +1,7 @@
 /// \file The solver on the real main screen: which quantity it computes, the figures it writes,
 /// and when it asks what to compute instead.
-#include "calc/MainViewController.h"
+#include "calc/tests/ScreenTest.h"
 #include "scene/ResistorModel.h"
-#include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
 
@@ -25,27 +24,12 @@ public:
 const ui::Color white = ui::Color::colorWithRed(1, 1, 1, 1);
 const ui::Color yellow = ui::Color::colorWithRed(1, 1, 0, 1);
 
-class SolverTest : public ::testing::Test {
+class SolverTest : public ScreenTest<WatchedScreen> {
 protected:
-    void SetUp() override
-    {
-        ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
-        ASSERT_NE(screen.view(), nullptr);
-    }
-
-    void given(const char* vin, const char* vout, const char* r1, const char* r2)
-    {
-        screen.vInLabel->setText(vin);
-        screen.vOutLabel->setText(vout);
-        screen.r1_value->setText(r1);
-        screen.r2_value->setText(r2);
-    }
     std::vector<std::string> bounds() const
     {
         return {screen.vInHi->text(), screen.vInLo->text(), screen.vOutHi->text(), screen.vOutLo->text()};
     }
-
-    WatchedScreen screen;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "calc/StockValues.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
-#include "ui/tests/UnavailableView.h"
+#include "calc/tests/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -101,20 +101,12 @@ namespace {
 const ui::Color white = ui::Color::colorWithRed(1, 1, 1, 1);
 const ui::Color warning = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
 
-class StandardPartsTest : public ::testing::Test {
+class StandardPartsTest : public ScreenTest<> {
 protected:
-    void SetUp() override
-    {
-        ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
-        ASSERT_NE(screen.view(), nullptr);
-    }
-
+    // The figures given, then a picker's Done as after the last of them.
     void given(const char* vin, const char* vout, const char* r1, const char* r2)
     {
-        screen.vInLabel->setText(vin);
-        screen.vOutLabel->setText(vout);
-        screen.r1_value->setText(r1);
-        screen.r2_value->setText(r2);
+        ScreenTest::given(vin, vout, r1, r2);
         screen.solvingFor = SolveForUnset;
         screen.pickerDone();
     }
@@ -126,8 +118,6 @@ protected:
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
-
-    MainViewController screen;
 };
 
 } // namespace

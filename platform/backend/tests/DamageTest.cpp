@@ -145,11 +145,30 @@ TEST(Damage, AMovedViewDamagesTheSubviewsThatReachOutsideIt)
     EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{0, 0, 140, 140}, {0, 200, 140, 140}}));
 }
 
-TEST(Damage, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
-{
+// A window on a manual clock, where views slide as panels do.
+class DamageOfSlides : public ::testing::Test {
+protected:
+    DamageOfSlides() { foundation::setClock(&clock); }
+    ~DamageOfSlides() override
+    {
+        foundation::RunLoop::main().removeAllTimers();
+        foundation::setClock(nullptr);
+    }
+
+    static void slide(ui::View& view, ui::Rect to)
+    {
+        ui::View::beginAnimations();
+        ui::View::setAnimationDuration(0.25);
+        view.setFrame(to);
+        ui::View::commitAnimations();
+    }
+
     foundation::ManualClock clock;
-    foundation::setClock(&clock);
-    ui::Window window(ui::Rect{0, 0, 320, 480});
+    ui::Window window{ui::Rect{0, 0, 320, 480}};
+};
+
+TEST_F(DamageOfSlides, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
+{
     auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
     auto panel = std::make_shared<ui::View>(ui::Rect{0, 460, 320, 100});
     main->addSubview(panel);
@@ -157,10 +176,7 @@ TEST(Damage, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
     Damage damage({320, 480}, 1);
     damage.observe(window);
 
-    ui::View::beginAnimations();
-    ui::View::setAnimationDuration(0.25);
-    panel->setFrame({0, 0, 320, 100});
-    ui::View::commitAnimations();
+    slide(*panel, {0, 0, 320, 100});
     damage.take();
     // Each refresh: the strip from where the panel was drawn to where it is drawn now, merged.
     double lastTop = 480;
@@ -174,15 +190,10 @@ TEST(Damage, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEveryStep)
         lastTop = top;
     }
     EXPECT_EQ(lastTop, 20) << "the panel arrived";
-    foundation::RunLoop::main().removeAllTimers();
-    foundation::setClock(nullptr);
 }
 
-TEST(Damage, APanelThatStartsToSlideDamagesThePlaceItLeftAtTheFirstStep)
+TEST_F(DamageOfSlides, APanelThatStartsToSlideDamagesThePlaceItLeftAtTheFirstStep)
 {
-    foundation::ManualClock clock;
-    foundation::setClock(&clock);
-    ui::Window window(ui::Rect{0, 0, 320, 480});
     auto main = std::make_shared<ui::View>(ui::Rect{0, 20, 320, 460});
     auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 460});
     main->addSubview(panel);
@@ -191,41 +202,28 @@ TEST(Damage, APanelThatStartsToSlideDamagesThePlaceItLeftAtTheFirstStep)
     damage.observe(window);
     damage.take();
 
-    ui::View::beginAnimations();
-    ui::View::setAnimationDuration(0.25);
-    panel->setFrame({0, 460, 320, 460});
-    ui::View::commitAnimations();
+    slide(*panel, {0, 460, 320, 460});
     damage.take(); // drawn where it starts
     foundation::RunLoop::main().advance(clock, 1.0 / 60);
     ASSERT_GT(panel->presentationFrame().y, 0) << "it has moved";
     auto taken = damage.take();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].y, 40) << "from the panel's first place, the top of the main view";
-    foundation::RunLoop::main().removeAllTimers();
-    foundation::setClock(nullptr);
 }
 
-TEST(Damage, AMovingViewIsDamagedWhereItStandsWhenTheDamageIsTaken)
+TEST_F(DamageOfSlides, AMovingViewIsDamagedWhereItStandsWhenTheDamageIsTaken)
 {
-    foundation::ManualClock clock;
-    foundation::setClock(&clock);
-    ui::Window window(ui::Rect{0, 0, 320, 480});
     auto panel = std::make_shared<ui::View>(ui::Rect{0, 480, 320, 100});
     window.addSubview(panel);
     Damage damage({320, 480}, 1);
     damage.observe(window);
-    ui::View::beginAnimations();
-    ui::View::setAnimationDuration(0.25);
-    panel->setFrame({0, 0, 320, 100});
-    ui::View::commitAnimations();
+    slide(*panel, {0, 0, 320, 100});
     damage.take();
     // Between two display refreshes, as when input wakes the window.
     clock.setNow(clock.now() + 0.125);
     auto taken = damage.take();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].y, static_cast<int>(panel->presentationFrame().y));
-    foundation::RunLoop::main().removeAllTimers();
-    foundation::setClock(nullptr);
 }
 
 // A view showing a GL layer, as the drawing view does, presenting through a real context.

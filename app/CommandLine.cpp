@@ -1,9 +1,34 @@
 /// \file The program's command line.
 #include "app/CommandLine.h"
 
+#include "calc/ProgramHelp.h"
 #include "foundation/Bundle.h"
 
+#include <algorithm>
 #include <string_view>
+
+namespace {
+
+// The keys' help in three columns, where they work written once for each group.
+std::string keysText()
+{
+    const std::vector<KeyHelp>& lines = keyHelp();
+    size_t whereWidth = 0, keysWidth = 0;
+    for (const KeyHelp& line : lines) {
+        whereWidth = std::max(whereWidth, line.where.size());
+        keysWidth = std::max(keysWidth, line.keys.size());
+    }
+    std::string text = "Keys:\n";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const KeyHelp& line = lines[i];
+        std::string where = i == 0 || line.where != lines[i - 1].where ? line.where : "";
+        text += "  " + where + std::string(whereWidth - where.size() + 2, ' ') + line.keys +
+                std::string(keysWidth - line.keys.size() + 2, ' ') + line.does + "\n";
+    }
+    return text;
+}
+
+} // namespace
 
 CommandLine parseCommandLine(int argc, char** argv)
 {
@@ -41,20 +66,9 @@ Options:
       --verbose  write the log lines to standard error as well; they go to the system
                  log, and to standard error only when that cannot be reached
 
-Keys:
-  anywhere   Ctrl+Q quits; Tab, Shift+Tab move the focus ring, Enter or Space
-             press the control it is on
-  main       i o t b open Vin, Vout, R1, R2; Ctrl+N starts over, Ctrl+Z takes
-             back the last input; p the best pairs; [ or ] takes the standard
-             value below or above a computed resistor
-  keypad     0-9 the digit, . or , the point, Backspace the last character back,
-             Delete clear, Enter Done, Escape Cancel
-  selector   1 2 3 4, or i o t b: compute Vin, Vout, R1, R2; Escape Cancel
-  picker     Left, Right choose a wheel, Up, Down turn it, PageUp, PageDown by
-             ten rows, Home, End to its ends; a value typed (4k7, 220, 1M 1%)
-             turns all four wheels to it; Enter Done, Escape Cancel
-  best pairs 1-8 takes that row, arrows turn the wheels, Escape Cancel
-
+)";
+    text += keysText();
+    text += R"(
 Resources (layouts, value tables, sound) are looked for in these folders; the first that
 exists is used:
 )";
@@ -63,4 +77,4 @@ exists is used:
     return text;
 }
 
-std::string versionText() { return "divider " DIVIDER_VERSION "\n"; }
+std::string versionText() { return programNameAndVersion() + "\n"; }

@@ -27,7 +27,7 @@ const backend::KeyMap& dividerKeys()
     using backend::Key;
     static const backend::KeyMap keys = {
         {{Key::Enter}, {"done"}},
-        {{Key::Escape}, {"cancel"}},
+        {{Key::Escape}, {"cancel", "close"}},
         {{Key::Backspace}, {"backspace"}},
         {{Key::Delete}, {"key11"}},
         {character(U'0'), {"key0"}},
@@ -49,6 +49,8 @@ const backend::KeyMap& dividerKeys()
         {character(U'p'), {"pairsButton"}},
         {character(U'['), {"nearestBelow"}},
         {character(U']'), {"nearestAbove"}},
+        {{Key::F1}, {"helpButton"}},
+        {character(U'?'), {"helpButton"}},
         // With no panel over it: the main view, named "main" in its layout.
         {ctrl(U'n'), {"main"}, onMainScreen(&MainViewController::startOver)},
         {ctrl(U'z'), {"main"}, onMainScreen(&MainViewController::undo)},

@@ -4,6 +4,7 @@
 #include "calc/ResultText.h"
 #include "calc/ValueText.h"
 #include "calc/BestPairsController.h"
+#include "calc/HelpController.h"
 #include "panels/KeypadController.h"
 #include "panels/PanelPresentation.h"
 #include "panels/ResistorPickerController.h"
@@ -53,6 +54,7 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
     action("r2Pressed:", [this](Control* sender) { r2Pressed(sender); });
     action("pairsPressed:", [this](Control* sender) { pairsPressed(sender); });
     action("nearestPressed:", [this](Control* sender) { nearestPressed(sender); });
+    action("helpPressed:", [this](Control* sender) { helpPressed(sender); });
 }
 
 MainViewController::~MainViewController() = default;
@@ -301,6 +303,10 @@ void MainViewController::showBestPairs()
     pairs->setDelegate(this);
     presentPanel(*view(), std::move(pairs), bestPairsController);
 }
+
+void MainViewController::helpPressed(Control*) { showHelp(); }
+
+void MainViewController::showHelp() { presentPanel(*view(), std::make_shared<HelpController>(), helpController); }
 
 std::string MainViewController::copiedText() const
 {

@@ -65,6 +65,9 @@ public:
     /// The standard values beside the resistor computed last; empty when none was.
     const stock::NearestValues& nearestValues() const { return nearest_; }
 
+    /// Opens the help panel: the keys of every panel, the program's name and version.
+    void helpPressed(ui::Control* sender);
+
     void selectWhatToSolveFor();
 
     /// Back to the first screen: every figure not given, both resistors as they started,
@@ -88,6 +91,7 @@ public:
     virtual void showResistorPicker();
     virtual void showSolveKeypad();
     virtual void showBestPairs();
+    virtual void showHelp();
 
     // The scene side, kept by the scene object, which is the GL view's delegate: the spin mode,
     // the camera and light, one frame of both resistors, and the two resistor models.
@@ -113,6 +117,7 @@ public:
     std::shared_ptr<ui::ViewController> resistorPickerController;
     std::shared_ptr<ui::ViewController> solveController;
     std::shared_ptr<ui::ViewController> bestPairsController;
+    std::shared_ptr<ui::ViewController> helpController;
     std::shared_ptr<KeypadSharedData> keypadData;
     std::shared_ptr<ResistorSharedData> resistorData;
     std::shared_ptr<SolveSharedData> solveData;

@@ -89,7 +89,7 @@ long count(const std::string& text, const char* what)
 bool isPanel(const ui::View& view)
 {
     static const std::set<std::string> panels = {"KeypadController", "ResistorPickerController", "SolveController",
-                                                 "BestPairsController"};
+                                                 "BestPairsController", "HelpController"};
     return panels.contains(view.name());
 }
 

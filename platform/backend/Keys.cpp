@@ -24,7 +24,7 @@ const std::map<std::string, Key>& namedKeys()
         {"Enter", Key::Enter},   {"Escape", Key::Escape},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
         {"Left", Key::Left},     {"Right", Key::Right},       {"Up", Key::Up},               {"Down", Key::Down},
         {"Tab", Key::Tab},       {"PageUp", Key::PageUp},     {"PageDown", Key::PageDown},   {"Home", Key::Home},
-        {"End", Key::End},
+        {"End", Key::End},       {"F1", Key::F1},
     };
     return keys;
 }

@@ -18,7 +18,7 @@ class Window;
 
 namespace backend {
 
-enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End };
+enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1 };
 
 struct KeyPress {
     Key key = Key::Character;
@@ -29,7 +29,7 @@ struct KeyPress {
 };
 
 /// A key by its name: one character, Space, or Enter, Escape, Backspace, Delete, Left, Right, Up,
-/// Down, Tab, PageUp, PageDown, Home, End; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
+/// Down, Tab, PageUp, PageDown, Home, End, F1; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
 std::optional<KeyPress> keyNamed(const std::string& name);
 /// What a key is called on its face: "Enter", "Esc", "Del", a letter or digit.
 std::string keyCap(const KeyPress& key);

@@ -111,6 +111,8 @@ std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
         return KeyPress{Key::Home};
     case SDLK_END:
         return KeyPress{Key::End};
+    case SDLK_F1:
+        return KeyPress{Key::F1};
     default:
         return std::nullopt; // a character comes as text, in the keyboard's own layout
     }

@@ -1,0 +1,42 @@
+/// \file The program's name, version and keys.
+#include "calc/ProgramHelp.h"
+
+std::string programNameAndVersion() { return "divider " DIVIDER_VERSION; }
+
+// Each text short enough for a line of the help panel.
+const std::vector<KeyHelp>& keyHelp()
+{
+    static const std::vector<KeyHelp> lines = {
+        {"anywhere", "Ctrl+Q", "quit"},
+        {"anywhere", "Ctrl+C", "copy the result"},
+        {"anywhere", "Ctrl+plus", "a larger window"},
+        {"anywhere", "Ctrl+minus", "a smaller window"},
+        {"anywhere", "Ctrl+0", "the window's size at start"},
+        {"anywhere", "Tab Shift+Tab", "move the focus ring"},
+        {"anywhere", "Enter Space", "press the control it is on"},
+        {"main screen", "i o t b", "open Vin, Vout, R1, R2"},
+        {"main screen", "p", "open the best pairs"},
+        {"main screen", "[ ]", "standard value below, above"},
+        {"main screen", "Ctrl+N", "start over"},
+        {"main screen", "Ctrl+Z", "take back the last input"},
+        {"main screen", "F1 ?", "this help"},
+        {"keypad", "0-9 . ,", "the digit, the point"},
+        {"keypad", "Backspace", "the last character back"},
+        {"keypad", "Delete", "clear"},
+        {"keypad", "Enter Escape", "Done, Cancel"},
+        {"selector", "1-4 i o t b", "compute Vin, Vout, R1, R2"},
+        {"selector", "Escape", "Cancel"},
+        {"picker", "Left Right", "choose a wheel"},
+        {"picker", "Up Down", "turn it a row"},
+        {"picker", "PageUp PageDown", "turn it ten rows"},
+        {"picker", "Home End", "turn it to its ends"},
+        {"picker", "4k7 220 1M 1%", "typed: the wheels to it"},
+        {"picker", "Enter Escape", "Done, Cancel"},
+        {"best pairs", "1-8", "take that row"},
+        {"best pairs", "Left Right", "choose a wheel"},
+        {"best pairs", "Up Down", "turn it a row"},
+        {"best pairs", "Escape", "Cancel"},
+        {"help", "Escape", "Close"},
+    };
+    return lines;
+}

@@ -23,7 +23,7 @@ expect() {
 for help in --help -h; do
   expect 0 "$help"
   [ -z "$err" ] || fail "divider $help wrote to standard error: $err"
-  for part in 'Usage: divider' '--version' 'Ctrl+Q' 'Escape Cancel' 'share/divider/resources' '(in use)' '--verbose'; do
+  for part in 'Usage: divider' '--version' 'Keys:' 'Ctrl+Q' 'F1 ?' 'this help' 'share/divider/resources' '(in use)' '--verbose'; do
     grep -qF -- "$part" <<<"$out" || fail "divider $help does not mention \"$part\""
   done
 done

@@ -255,6 +255,45 @@ TEST(Driver, EscapeLeavesTheSelectorWithWhatIsComputedUnchanged)
     }));
 }
 
+// Each way in (F1, ?, the button) with each way out (Escape, Close, Enter on the Close that has
+// the focus): the panel covers the main screen, takes its keys, and leaves its figures as they were.
+TEST(Driver, TheHelpOpensByF1ByQuestionMarkAndByItsButtonAndClosesByEscapeOrClose)
+{
+    const std::pair<const char*, const char*> ways[] = {
+        {"key F1", "key Escape"}, {"key ?", "tap close"}, {"tap helpButton", "key Enter"}};
+    std::vector<Step> steps = aCalculationByKeys;
+    for (auto [in, out] : ways) {
+        steps.insert(steps.end(), {
+            {in},
+            {"advance 0.3"},
+            {"panels", "HelpController 0 0 320 460\n"},
+            {"focused", "close\n"},
+            {"key i"}, // the main screen's keys do not reach through it
+            {"key Ctrl+N"},
+            {"advance 0.3"},
+            {"panels", "HelpController 0 0 320 460\n"},
+            {out},
+            {"advance 0.3"},
+            {"panels", ""},
+            {"state", "1 0\n"},
+            {"text vOutLabel", "Vout: 3.333V\n"},
+        });
+    }
+    steps.insert(steps.end(), {{"key Ctrl+Z"}, {"text r2_value", "?\n"}}); // the help was no input
+    expectTranscript(steps);
+}
+
+TEST(Driver, TheHelpSaysTheProgramsNameAndItsVersion)
+{
+    expectTranscript({
+        {"key F1"},
+        {"text about", "divider " DIVIDER_VERSION " \u2014 a voltage-divider calculator\n"},
+        {"text where1", "anywhere\n"},
+        {"text keys1", "Ctrl+Q\n"},
+        {"text does1", "quit\n"},
+    });
+}
+
 TEST(Driver, ThePickersKeysJumpAlongAWheelAndATypedValueTurnsAllFour)
 {
     expectTranscript({

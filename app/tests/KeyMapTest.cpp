@@ -1,13 +1,18 @@
 /// \file The application's key map: what each key presses on the keypad, the selector and the
-/// picker, the best pairs and the main screen, and that every control it names is in a layout.
+/// picker, the best pairs and the main screen, that every control it names is in a layout, and
+/// that the keys' help tells of every key where it works.
 #include "app/KeyMap.h"
 #include "backend/tests/KeyPanels.h"
+#include "calc/ProgramHelp.h"
 #include "foundation/Bundle.h"
 #include "foundation/PropertyList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +39,43 @@ void collectNames(const foundation::PropertyList& entry, std::set<std::string>& 
         collectNames(value, names);
     for (const auto& element : entry.array)
         collectNames(element, names);
+}
+
+// Each panel's layout, by where the keys' help says its keys work.
+const std::map<std::string, std::string> panelLayouts = {
+    {"main screen", "MainViewController"}, {"keypad", "KeypadController"}, {"selector", "SolveController"},
+    {"picker", "ResistorPickerController"}, {"best pairs", "BestPairsController"}, {"help", "HelpController"},
+};
+
+// The names of the views in a layout.
+std::set<std::string> namesIn(const std::string& layout)
+{
+    std::set<std::string> names;
+    auto path = foundation::Bundle::mainBundle().pathForResource(layout, "plist");
+    EXPECT_TRUE(path) << layout;
+    if (!path)
+        return names;
+    auto read = foundation::readPropertyList(*path);
+    EXPECT_TRUE(read.value) << read.error;
+    if (read.value)
+        collectNames(*read.value, names);
+    return names;
+}
+
+// The keys a line of the keys' help names: key names, and ranges such as "0-9".
+std::vector<backend::KeyPress> keysOf(const KeyHelp& line)
+{
+    std::vector<backend::KeyPress> keys;
+    std::istringstream words(line.keys);
+    for (std::string word; words >> word;) {
+        if (word.size() == 3 && word[1] == '-') {
+            for (char c = word[0]; c <= word[2]; ++c)
+                keys.push_back({backend::Key::Character, static_cast<char32_t>(c)});
+        } else if (auto key = backend::keyNamed(word)) {
+            keys.push_back(*key);
+        }
+    }
+    return keys;
 }
 
 } // namespace
@@ -98,15 +140,33 @@ TEST(KeyMap, WhatEachKeyPressesOnTheBestPairsAndTheMainScreen)
 TEST(KeyMap, EveryControlItNamesIsInTheLayoutOfAPanel)
 {
     std::set<std::string> names;
-    for (const char* layout :
-         {"KeypadController", "SolveController", "ResistorPickerController", "BestPairsController", "MainViewController"}) {
-        auto path = foundation::Bundle::mainBundle().pathForResource(layout, "plist");
-        ASSERT_TRUE(path) << layout;
-        auto read = foundation::readPropertyList(*path);
-        ASSERT_TRUE(read.value) << read.error;
-        collectNames(*read.value, names);
-    }
+    for (const auto& [where, layout] : panelLayouts)
+        names.merge(namesIn(layout));
     for (const auto& binding : dividerKeys())
         for (const auto& control : binding.controls)
             EXPECT_TRUE(names.contains(control)) << control;
+}
+
+// A key that presses a control of a panel is in the keys' help of that panel: F1 under the main
+// screen, Escape under each panel that has a Cancel or a Close.
+TEST(KeyMap, TheKeysHelpTellsOfEveryKeyOnEveryPanelThatHasItsControl)
+{
+    std::map<std::string, std::vector<backend::KeyPress>> helped;
+    for (const KeyHelp& line : keyHelp()) {
+        EXPECT_TRUE(line.where == "anywhere" || panelLayouts.contains(line.where)) << line.where;
+        for (const backend::KeyPress& key : keysOf(line))
+            helped[line.where].push_back(key);
+    }
+    for (const auto& [where, layout] : panelLayouts) {
+        const std::set<std::string> names = namesIn(layout);
+        for (const auto& binding : dividerKeys()) {
+            bool pressesHere = std::any_of(binding.controls.begin(), binding.controls.end(),
+                                           [&](const std::string& control) { return names.contains(control); });
+            const auto& keys = helped[where];
+            if (pressesHere) {
+                EXPECT_NE(std::find(keys.begin(), keys.end(), binding.key), keys.end())
+                    << backend::keyCap(binding.key) << " is not in the help of the " << where;
+            }
+        }
+    }
 }

@@ -120,6 +120,8 @@ TEST(Picture, AFrameOfTheSpin)
     expectPicture("spin", "set vInLabel Vin: 2354V\nset r1_value 1.2K 5%\nset r2_value 4.7K 5%\ncall keypadDone\nadvance 1.5\n");
 }
 
+TEST(Picture, TheHelpPanel) { expectPicture("help", "key F1\nadvance 1\n"); }
+
 // At a scale that is not a whole number text is shaped for the pixels it covers and the 3-D view
 // is drawn at its own pixel size; a picture scaled from another would blur both.
 TEST(Picture, TheMainScreenAtOneAndAHalf) { expectPicture("main-screen-1.5", "scale 1.5\n" + calculated); }

@@ -3,10 +3,10 @@
 # window's icon, click Vin, type 10 and Enter, pick R1 and R2, copy the result (Ctrl+C, and one
 # field by its right-click menu) and read the clipboard back (xclip); step the window's size with
 # Ctrl+minus, Ctrl+plus and Ctrl+0, resize it (xdotool windowsize) and type Vin anew in the
-# resized window; read the result, keep a screenshot of the resized window. Then two runs by the
+# resized window; read the result, keep a screenshot of the resized window. Then runs by the
 # keyboard alone: a whole calculation from the first screen with Escape out of the picker and
-# the selector, and Ctrl+N back to the first screen. Needs no GPU and no sound card. Exits 77
-# (skipped) only when Xvfb is missing.
+# the selector, Ctrl+N back to the first screen, and the help in and out (by F1, ? and its
+# button). Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
 driver=$2
@@ -148,4 +148,22 @@ echo "Ctrl+N: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) 
 check vInLabel "Vin: ?"
 check r1_value "?"
 check vOutLabel "Vout: ?"
+
+# The help, by F1, ? and its button: while it is up the main screen's keys stay in it (Enter
+# presses its Close, which has the focus); Escape closes it too. It is up when the program quits.
+start
+press F1 i 5 Return    # nothing typed into Vin
+press question o 7 Return
+click helpButton
+press Escape t Return  # R1 picked on the main screen
+press F1
+quit
+echo "help: $(label vInLabel) | $(label vOutLabel) | R1: $(label r1_value) | $(label about)"
+check vInLabel "Vin: ?"
+check vOutLabel "Vout: ?"
+check r1_value "1.0K 5%"
+case "$(label about)" in
+  "divider "*) ;;
+  *) echo "FAIL: the help is not up, or says \"$(label about)\" in place of the program's name and version"; status=1 ;;
+esac
 exit $status

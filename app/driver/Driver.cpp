@@ -223,7 +223,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         auto key = backend::keyNamed(oneWord(arguments, "a key"));
         if (!key)
             throw Error("unknown key " + quoted(arguments) + " (one character, Space, Enter, Escape, Backspace, Delete, "
-                        "Left, Right, Up, Down, Tab, each also after Ctrl+ or Shift+)");
+                        "Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, each also after Ctrl+ or Shift+)");
         wheels_.setWindow(&window());
         keyboard_.type(window(), *key);
     };

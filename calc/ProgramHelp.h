@@ -9,8 +9,9 @@
 std::string programNameAndVersion();
 
 /// One line of the keys' help: where the keys work, the keys, and what they do. The keys are
-/// named as the driver's `key` word names them, separated by spaces ("i o t b", "F1 ?"), a
-/// range of characters as "0-9"; what the picker takes typed is shown by examples.
+/// named as the driver's `key` word names them ("i o t b", "F1 ?", "Ctrl+N"), separated by
+/// spaces, a range of characters as "0-9"; the window's size keys (Ctrl+plus) and what the
+/// picker takes typed (examples) are written out.
 struct KeyHelp {
     std::string where;
     std::string keys;

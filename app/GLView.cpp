@@ -8,8 +8,6 @@
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
 
-#include <cmath>
-
 std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
 {
     auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
@@ -51,7 +49,34 @@ bool GLView::createFramebuffer()
     return true;
 }
 
-void GLView::destroyFramebuffer() { gl::destroyLayerFramebuffer(buffers); }
+void GLView::destroyFramebuffer()
+{
+    gl::destroyLayerFramebuffer(coarseBuffers_);
+    gl::destroyLayerFramebuffer(buffers);
+}
+
+bool GLView::setDrawnScale(double pixelsPerPoint)
+{
+    if (!(pixelsPerPoint > 0 && pixelsPerPoint < layer_->contentsScale())) {
+        gl::destroyLayerFramebuffer(coarseBuffers_);
+        glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
+        return true;
+    }
+    if (coarseBuffers_.viewFramebuffer && coarseScale_ == pixelsPerPoint) {
+        glBindFramebufferOES(GL_FRAMEBUFFER_OES, coarseBuffers_.viewFramebuffer);
+        return true;
+    }
+    gl::destroyLayerFramebuffer(coarseBuffers_);
+    const GLenum status = gl::createLayerFramebuffer(*context_, layer_, coarseBuffers_, pixelsPerPoint);
+    if (status != GL_FRAMEBUFFER_COMPLETE_OES) {
+        foundation::log("failed to make complete framebuffer object %x at %g pixels a point", status, pixelsPerPoint);
+        gl::destroyLayerFramebuffer(coarseBuffers_);
+        glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
+        return false;
+    }
+    coarseScale_ = pixelsPerPoint;
+    return true;
+}
 
 void GLView::drawView()
 {
@@ -61,15 +86,12 @@ void GLView::drawView()
     // Only one context is current at a time; another view's may be, when tests hold several screens.
     if (EAGLContext::currentContext() != context_.get())
         EAGLContext::setCurrentContext(context_.get());
-    glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, drawnBuffers().viewFramebuffer);
     if (delegate_ && !delegate_->drawView(this))
         return;
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, buffers.viewRenderbuffer);
-    if (drawnScale_ > 0 && drawnScale_ < layer_->contentsScale())
-        context_->presentRenderbuffer(GL_RENDERBUFFER_OES, GLsizei(std::lround(bounds().width * drawnScale_)),
-                                      GLsizei(std::lround(bounds().height * drawnScale_)));
-    else
-        context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
+    // The delegate may have changed the scale, and with it the framebuffer.
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, drawnBuffers().viewRenderbuffer);
+    context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
     setNeedsDisplay();
 }
 

@@ -55,7 +55,7 @@ public:
     EAGLContext* context() const { return context_.get(); }
     void makeContextCurrent() override { EAGLContext::setCurrentContext(context_.get()); }
     double contentsScale() const override { return layer_->contentsScale(); }
-    void setDrawnScale(double pixelsPerPoint) override { drawnScale_ = pixelsPerPoint; }
+    bool setDrawnScale(double pixelsPerPoint) override;
     /// The running frame timer, or nullptr.
     std::shared_ptr<foundation::Timer> animationTimer() const;
 
@@ -65,9 +65,15 @@ public:
 private:
     explicit GLView(std::unique_ptr<EAGLContext> context);
 
+    /// The framebuffer the frames are drawn into now.
+    const gl::LayerFramebuffer& drawnBuffers() const { return coarseBuffers_.viewFramebuffer ? coarseBuffers_ : buffers; }
+
     gl::LayerFramebuffer buffers; // backingWidth, backingHeight and the three buffer names
     double animationInterval_ = 0;
-    double drawnScale_ = 0; // pixels per point the frames are drawn at; 0: all of the surface
+    // Frames drawn coarser than the layer go into a framebuffer of their size: clearing a
+    // framebuffer costs by its size, however small the viewport. None at the layer's scale.
+    gl::LayerFramebuffer coarseBuffers_;
+    double coarseScale_ = 0; // pixels per point of coarseBuffers_
     GLViewDelegate* delegate_ = nullptr;
     std::unique_ptr<EAGLContext> context_;
     std::weak_ptr<foundation::Timer> animationTimer_; // the run loop keeps it alive

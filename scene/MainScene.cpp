@@ -124,14 +124,13 @@ bool MainScene::drawView(SceneView* view)
     const bool changed = scene != lastDrawnScene;
     if (changed) {
         // Tumbling resistors show no detail finer than a point: drawn at about one pixel a point
-        // into a corner of the same framebuffer and stretched by a whole factor (exact, and the
-        // same wherever a redraw is cut), they cost a quarter of the raster and of the read-back
-        // at scale 2. Standing still, they are drawn at the full scale again.
+        // into a framebuffer of that size and stretched by a whole factor (exact, and the same
+        // wherever a redraw is cut), they cost a quarter of the clear, the raster and the
+        // read-back at scale 2. Standing still, they are drawn at the full scale again.
         const double scale = spinResistors ? viewportScale / std::max(1.0, std::floor(viewportScale)) : viewportScale;
-        if (scale != drawnScale_) {
+        if (scale != drawnScale_ && view->setDrawnScale(scale)) {
             drawnScale_ = scale;
             setViewport(scale);
-            view->setDrawnScale(scale);
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);

@@ -21,7 +21,8 @@ public:
     virtual double contentsScale() const = 0;
     /// Makes the view's GL context current, for GL state set between frames.
     virtual void makeContextCurrent() = 0;
-    /// The frames from now on are drawn at `pixelsPerPoint` into the lower-left corner of the
-    /// drawing surface (at most contentsScale: all of it) and shown stretched to the view.
-    virtual void setDrawnScale(double pixelsPerPoint) = 0;
+    /// The frames from now on are drawn at `pixelsPerPoint` (at most contentsScale) and shown
+    /// stretched to the view: binds a drawing surface of that size. False, with a log line, when
+    /// it cannot be had; the frames stay at the scale they had.
+    virtual bool setDrawnScale(double pixelsPerPoint) = 0;
 };

@@ -170,7 +170,8 @@ bool EAGLContext::isCurrentFor(const char* operation) const
     return false;
 }
 
-bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAGLLayer>& drawable)
+bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAGLLayer>& drawable,
+                                      double pixelsPerPoint)
 {
     if (target != GL_RENDERBUFFER_OES) {
         log("EAGLContext: renderbufferStorage for target 0x%x; "
@@ -191,12 +192,13 @@ bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAG
         log("EAGLContext: renderbufferStorage with no renderbuffer bound");
         return false;
     }
-    const double width = std::round(drawable->width() * drawable->contentsScale());
-    const double height = std::round(drawable->height() * drawable->contentsScale());
+    const double scale = pixelsPerPoint > 0 ? pixelsPerPoint : drawable->contentsScale();
+    const double width = std::round(drawable->width() * scale);
+    const double height = std::round(drawable->height() * scale);
     if (!(width >= 0 && width <= largest && height >= 0 && height <= largest)) {
         log("EAGLContext: renderbufferStorage: a layer of %g x %g points at scale %g would be %g x %g pixels; "
             "each side must be 0 to %d",
-            drawable->width(), drawable->height(), drawable->contentsScale(), width, height, largest);
+            drawable->width(), drawable->height(), scale, width, height, largest);
         return false;
     }
     glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_RGBA8_OES, GLsizei(width), GLsizei(height));
@@ -204,9 +206,7 @@ bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAG
     return true;
 }
 
-bool EAGLContext::presentRenderbuffer(GLenum target) { return presentRenderbuffer(target, -1, -1); }
-
-bool EAGLContext::presentRenderbuffer(GLenum target, GLsizei partWidth, GLsizei partHeight)
+bool EAGLContext::presentRenderbuffer(GLenum target)
 {
     if (target != GL_RENDERBUFFER_OES) {
         log("EAGLContext: presentRenderbuffer for target 0x%x; only GL_RENDERBUFFER_OES can be presented",
@@ -233,11 +233,6 @@ bool EAGLContext::presentRenderbuffer(GLenum target, GLsizei partWidth, GLsizei 
             renderbuffer);
         drawables_.erase(found);
         return false;
-    }
-
-    if (partWidth >= 0 && partHeight >= 0) {
-        width = std::min(width, partWidth);
-        height = std::min(height, partHeight);
     }
 
     // Read through a framebuffer of our own, so the caller's binding is left as it is.

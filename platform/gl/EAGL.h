@@ -66,14 +66,13 @@ public:
 
     /// Gives the bound renderbuffer (`target` GL_RENDERBUFFER_OES) 8-bit RGBA storage of the
     /// layer's size in pixels, points times scale rounded to the nearest; the renderbuffer
-    /// presents into that layer from now on. The context must be current.
-    bool renderbufferStorage(GLenum target, const std::shared_ptr<CAEAGLLayer>& drawable);
+    /// presents into that layer from now on. The context must be current. `pixelsPerPoint`,
+    /// when given, stands for the layer's scale: a coarser frame, which the layer stretches.
+    bool renderbufferStorage(GLenum target, const std::shared_ptr<CAEAGLLayer>& drawable,
+                             double pixelsPerPoint = 0);
     /// Copies the bound renderbuffer (`target` GL_RENDERBUFFER_OES) into its layer's image and
     /// counts a present there. The context must be current; the bound framebuffer is unchanged.
     bool presentRenderbuffer(GLenum target);
-    /// Presents only the lower-left `width` × `height` pixels of the bound renderbuffer (cut to
-    /// its size): the layer's image is that part, for a frame drawn into a smaller viewport.
-    bool presentRenderbuffer(GLenum target, GLsizei width, GLsizei height);
 
     /// The deepest depth renderbuffer format the context offers: GL_DEPTH_COMPONENT24_OES where
     /// GL_OES_depth24 is there, else GL_DEPTH_COMPONENT16_OES. Sixteen bits are too coarse for

@@ -6,13 +6,13 @@
 namespace gl {
 
 GLenum createLayerFramebuffer(EAGLContext& context, const std::shared_ptr<CAEAGLLayer>& layer,
-                              LayerFramebuffer& buffers)
+                              LayerFramebuffer& buffers, double pixelsPerPoint)
 {
     glGenFramebuffersOES(1, &buffers.viewFramebuffer);
     glGenRenderbuffersOES(1, &buffers.viewRenderbuffer);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, buffers.viewRenderbuffer);
-    context.renderbufferStorage(GL_RENDERBUFFER_OES, layer);
+    context.renderbufferStorage(GL_RENDERBUFFER_OES, layer, pixelsPerPoint);
     glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
                                  buffers.viewRenderbuffer);
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &buffers.backingWidth);

@@ -20,8 +20,9 @@ struct LayerFramebuffer {
 /// Makes `buffers`: the framebuffer, its colour renderbuffer with the storage `context` gives it
 /// from `layer`, and a depth renderbuffer of the same size, the deepest the context offers.
 /// `context` must be current. Leaves the framebuffer bound and answers its status.
+/// `pixelsPerPoint`, when given, stands for the layer's scale (see renderbufferStorage).
 GLenum createLayerFramebuffer(EAGLContext& context, const std::shared_ptr<CAEAGLLayer>& layer,
-                              LayerFramebuffer& buffers);
+                              LayerFramebuffer& buffers, double pixelsPerPoint = 0);
 
 /// Deletes the framebuffer and its colour renderbuffer, and the depth renderbuffer when there is
 /// one; every name is 0 afterwards.

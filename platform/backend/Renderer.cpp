@@ -51,6 +51,12 @@ struct TextStyle {
     ui::TextAlignment alignment;
     ui::Color color;
     int lines = 1; ///< as a label's numberOfLines: 1 shrinks to fit one line, 0 wraps freely
+    /// Drawn squeezed to this share of its height about the box's middle, as a wheel's row
+    /// turning away is. Like a text shrunk to fit, it is shaped as it would be drawn plainly:
+    /// Pango keeps a font for every size and transformation a text is shaped under for as long
+    /// as the program runs, so only the labels' own sizes go to it; Cairo, which draws the
+    /// text smaller or squeezed, keeps a bounded number.
+    double squeeze = 1;
 };
 
 void setColor(cairo_t* cr, const ui::Color& c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
@@ -225,12 +231,9 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
                                                                                       pango_font_description_free);
     pango_font_description_set_family(font.get(), fontFamily);
     pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    double size = std::max(1.0, style.size);
-    auto setSize = [&] {
-        pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
-        pango_layout_set_font_description(layout.get(), font.get());
-    };
-    setSize();
+    const double size = std::max(1.0, style.size);
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
     gchar* repaired = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)
                           ? nullptr
                           : g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
@@ -240,18 +243,23 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
     g_free(repaired);
     int width = 0;
     int height = 0;
+    double shrink = 1;
     double left = box.x;
     if (style.lines == 1) {
-        // Unwrapped, the layout is as wide as its text. Glyph positions are rounded to pixels,
-        // so a width is not quite proportional to the size: a text still too wide shrinks again.
+        // Unwrapped, the layout is as wide as its text. One too wide is drawn smaller, shaped as
+        // it is (see TextStyle::squeeze), and a pixel narrower: Cairo puts each glyph on a whole one.
         pango_layout_get_size(layout.get(), &width, &height);
-        for (int tries = 0; tries < 8 && width > box.width * PANGO_SCALE; ++tries) {
-            size *= box.width * PANGO_SCALE / width;
-            setSize();
-            pango_layout_get_size(layout.get(), &width, &height);
+        if (width > box.width * PANGO_SCALE) {
+            double pixel = 1, none = 0;
+            cairo_device_to_user_distance(cr, &pixel, &none);
+            shrink = std::max(box.width - std::hypot(pixel, none), box.width / 2) * PANGO_SCALE / width;
+            double drawnSize = 0, across = size * shrink;
+            cairo_user_to_device_distance(cr, &drawnSize, &across);
+            if (std::hypot(drawnSize, across) < 1)
+                return; // its characters less than a pixel high: too small to draw
         }
         static const double shares[] = {0, 0.5, 1};
-        left += (box.width - static_cast<double>(width) / PANGO_SCALE) * shares[static_cast<int>(style.alignment)];
+        left += (box.width - shrink * width / PANGO_SCALE) * shares[static_cast<int>(style.alignment)];
     } else {
         pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -270,10 +278,13 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
             pango_layout_get_size(layout.get(), &width, &height);
         }
     }
-    double top = box.y + (box.height - static_cast<double>(height) / PANGO_SCALE) / 2;
     setColor(cr, style.color);
-    cairo_move_to(cr, left, top);
+    cairo_save(cr);
+    cairo_translate(cr, left, box.y + (box.height - shrink * style.squeeze * height / PANGO_SCALE) / 2);
+    cairo_scale(cr, shrink, shrink * style.squeeze);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
 }
 
 } // namespace
@@ -447,14 +458,11 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
             double squeeze = std::cos(angle);
             if (squeeze <= 0.05)
                 continue;
-            cairo_save(cr);
-            cairo_translate(cr, 0, centre + radius * std::sin(angle));
-            cairo_scale(cr, 1, squeeze);
             bool chosen = std::abs(static_cast<double>(row) - position) < 0.5;
             drawText(cr, pango_, picker.titleForRow(row, component),
-                     {wheel.x, -Wheels::rowHeight / 2, wheel.width, Wheels::rowHeight},
-                     {21, chosen, ui::TextAlignment::Center, withAlpha(ui::Color::white(), static_cast<float>(0.15 + 0.85 * squeeze * squeeze))});
-            cairo_restore(cr);
+                     {wheel.x, centre + radius * std::sin(angle) - Wheels::rowHeight / 2, wheel.width, Wheels::rowHeight},
+                     {21, chosen, ui::TextAlignment::Center, withAlpha(ui::Color::white(), static_cast<float>(0.15 + 0.85 * squeeze * squeeze)), 1,
+                      squeeze});
         }
         if (focusedWheel == component) {
             roundedRect(cr, {wheel.x + 1, box.y + 3, wheel.width - 2, box.height - 6}, cornerRadius);

@@ -235,8 +235,10 @@ TEST(Renderer, AFigureStaysWholeOnOneLineInsideItsLabel)
             EXPECT_LE(fitted.box.x + fitted.box.width, label.x + label.width);
             EXPECT_LE(fitted.box.y + fitted.box.height, label.y + label.height);
             EXPECT_TRUE(fitted.gapless) << "on one line";
+            // The height of small hinted ink is known only to a pixel.
             const double proportion = roomy.box.width / roomy.box.height;
-            EXPECT_NEAR(fitted.box.width / fitted.box.height, proportion, 0.08 * proportion) << "whole";
+            const double pixelOfHeight = fitted.box.width / fitted.box.height / fitted.box.height / scale;
+            EXPECT_NEAR(fitted.box.width / fitted.box.height, proportion, 0.08 * proportion + pixelOfHeight) << "whole";
         }
     }
 }

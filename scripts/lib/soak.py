@@ -3,8 +3,8 @@
 
 Usage: soak.py DRIVER ACTIONS. Taps on every control, keys, label texts, clock advances, wheel
 turns, queries and now and then a picture, drawn from a seeded generator (SOAK_SEED, printed, to
-repeat a run). The driver's resident memory (VmRSS) is read after a warm-up and at the end; more
-growth than SOAK_LIMIT_MB (default 4) fails, as does a driver that dies or ends with a status
+repeat a run). The driver's resident memory (VmRSS) is read after a warm-up and at ten points of
+the run; the end is the lowest of the last three. More growth than SOAK_LIMIT_MB (default 4) fails, as does a driver that dies or ends with a status
 other than 0 or 1 (random actions often make lines in error, which is status 1).
 """
 import os
@@ -103,7 +103,9 @@ def main():
     seed = int(os.environ.get("SOAK_SEED", random.SystemRandom().randrange(1 << 32)))
     limit = float(os.environ.get("SOAK_LIMIT_MB", "4"))
     rng = random.Random(seed)
-    warm_up = 2000
+    # Cairo and Pango fill bounded caches (glyphs, scaled fonts) over the first ten thousand or so
+    # actions; growth counts from after that.
+    warm_up = 10000
     picture = os.path.join(tempfile.mkdtemp(prefix="soak-"), "picture.png")
     print(f"soak: {actions} actions after {warm_up} to warm up, seed {seed}", flush=True)
 
@@ -118,13 +120,17 @@ def main():
     print(f"soak: resident after the warm-up: {start:.1f} MB", flush=True)
     step = max(actions // 10, 1)
     done = 0
+    readings = []
     while done < actions:
         batch = min(step, actions - done)
         driver.send([action(rng, picture) for _ in range(batch)])
         done += batch
         driver.sync(done)
-        print(f"soak: {done} actions: {resident_mb(driver.process.pid):.1f} MB", flush=True)
-    end = resident_mb(driver.process.pid)
+        readings.append(resident_mb(driver.process.pid))
+        print(f"soak: {done} actions: {readings[-1]:.1f} MB", flush=True)
+    # A buffer of a megabyte or two that comes and goes between readings is not growth: the end
+    # is the lowest of the last three readings, which a true leak raises too.
+    end = min(readings[-3:])
     driver.process.stdin.close()
     status = driver.process.wait()
     for leftover in (picture, os.path.dirname(picture)):

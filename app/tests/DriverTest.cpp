@@ -768,12 +768,11 @@ TEST(Driver, ALongWordIsCutInItsMessage)
 
 TEST(Driver, SaysOnceWhichFontItLookedForAndDidNotFind)
 {
-    auto config = std::filesystem::temp_directory_path() / "driver-test-no-fonts.conf";
+    TemporaryFolder folder;
+    const auto config = folder / "no-fonts.conf";
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    auto picture = std::filesystem::temp_directory_path() / "driver-test-no-fonts.png";
+    const auto picture = folder / "picture.png";
     auto outcome = drive("shot " + picture.string() + "\nshot " + picture.string() + "\n", "FONTCONFIG_FILE=" + config.string());
-    std::filesystem::remove(config);
-    std::filesystem::remove(picture);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     std::vector<std::string> fontLines;
     for (const auto& line : outcome.log)

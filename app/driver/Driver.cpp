@@ -140,9 +140,10 @@ long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::
 {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> fresh(newPicture(window.bounds().size(), scale),
                                                                               cairo_surface_destroy);
-    backend::Damage everything(window.bounds().size(), scale);
-    everything.addEverything();
-    renderer.redraw(fresh.get(), window, {scale, 0, 0}, everything);
+    cairo_t* cr = cairo_create(fresh.get());
+    cairo_scale(cr, scale, scale);
+    renderer.draw(cr, window, window.bounds());
+    cairo_destroy(cr);
     long stale = 0;
     for (int y = 0; y < cairo_image_surface_get_height(shown); ++y) {
         auto row = [y](cairo_surface_t* s) {

@@ -116,18 +116,24 @@ bool drawnWhole(const ui::View& view)
            dynamic_cast<const ui::PickerView*>(&view);
 }
 
-// Where the shown views that are drawn whole stand, in window points.
-void collectWholeRects(const ui::View& view, ui::Point origin, std::vector<ui::Rect>& rects)
+// Where the shown views that are drawn whole stand, in window points; `firstOver` becomes the
+// count of them drawn before `layer` when the walk reaches it.
+void collectWholeRects(const ui::View& view, ui::Point origin, std::vector<ui::Rect>& rects, const ui::View* layer,
+                       size_t& firstOver)
 {
     if (view.isHidden())
         return;
+    if (&view == layer)
+        firstOver = rects.size();
     ui::Rect frame = shownFrame(view);
     ui::Rect box{origin.x + frame.x, origin.y + frame.y, frame.width, frame.height};
     if (drawnWhole(view))
         rects.push_back(box);
     for (auto& subview : view.subviews())
-        collectWholeRects(*subview, box.origin(), rects);
+        collectWholeRects(*subview, box.origin(), rects, layer, firstOver);
 }
+
+bool inside(const PixelRect& inner, const PixelRect& outer) { return hull(inner, outer) == outer; }
 
 } // namespace
 
@@ -154,7 +160,7 @@ void Damage::viewNeedsDisplay(const ui::View& view)
     ui::Rect drawn = subtreeRect(view, rectInWindow(view));
     if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
         if (host->layer().presentCount() != layerFrames_[host].presentCount) {
-            addPresent(*host, rectInWindow(view));
+            addPresent(view, *host, rectInWindow(view));
             return;
         }
     }
@@ -182,35 +188,48 @@ PixelRect Damage::pixelsOf(const ui::Rect& area) const
     return {left, top, right - left, bottom - top};
 }
 
-void Damage::add(const ui::Rect& area) { addPixels(pixelsOf(area)); }
+void Damage::add(const ui::Rect& area)
+{
+    PixelRect rect = pixelsOf(area);
+    if (layerView_ && overlaps(rect, layerBox_))
+        beneathChanged_ = true;
+    addPixels(rects_, rect);
+}
 
-void Damage::addPixels(PixelRect rect)
+void Damage::addPixels(std::vector<PixelRect>& rects, PixelRect rect)
 {
     if (rect.width <= 0 || rect.height <= 0)
         return;
     // Merge with every rectangle it meets, again with each grown result, so none overlap.
     for (bool merged = true; merged;) {
         merged = false;
-        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
+        for (auto it = rects.begin(); it != rects.end(); ++it) {
             if (overlapsOrTouches(*it, rect)) {
                 rect = hull(*it, rect);
-                rects_.erase(it);
+                rects.erase(it);
                 merged = true;
                 break;
             }
         }
     }
-    rects_.push_back(rect);
-    if (rects_.size() > mostRects) {
-        PixelRect all = rects_.front();
-        for (auto& r : rects_)
+    rects.push_back(rect);
+    if (rects.size() > mostRects) {
+        PixelRect all = rects.front();
+        for (auto& r : rects)
             all = hull(all, r);
-        rects_ = {all};
+        rects = {all};
     }
 }
 
-void Damage::addPresent(const gl::LayerHost& host, const ui::Rect& drawn)
+void Damage::addPresent(const ui::View& view, const gl::LayerHost& host, const ui::Rect& drawn)
 {
+    // One layer's changes at a time can be drawn over a backdrop kept from before.
+    const bool overBackdrop = !layerView_ || layerView_ == &view || layerRects_.empty();
+    if (overBackdrop && (layerView_ != &view || layerBox_ != pixelsOf(drawn))) {
+        layerView_ = &view;
+        layerBox_ = pixelsOf(drawn);
+        beneathChanged_ = true; // another layer, or moved: what the backdrop holds is not beneath it
+    }
     const CAEAGLLayer& layer = host.layer();
     LayerFrame& frame = layerFrames_[&host];
     frame.presentCount = layer.presentCount();
@@ -229,39 +248,61 @@ void Damage::addPresent(const gl::LayerHost& host, const ui::Rect& drawn)
             int left = std::max(0, c.x - 1), top = std::max(0, c.y - 1);
             c = {left, top, std::min(width, c.x + c.width + 1) - left, std::min(height, c.y + c.height + 1) - top};
         }
-        add({drawn.x + c.x * sx, drawn.y + c.y * sy, c.width * sx, c.height * sy});
+        const ui::Rect changed{drawn.x + c.x * sx, drawn.y + c.y * sy, c.width * sx, c.height * sy};
+        if (overBackdrop)
+            addPixels(layerRects_, pixelsOf(changed));
+        else
+            add(changed);
     }
 }
 
 void Damage::addEverything()
 {
     add({0, 0, size_.width, size_.height});
-    heard_ = true; // anything may have changed
+    beneathChanged_ = true; // also beneath a layer not yet presented
+    heard_ = true;          // anything may have changed
 }
 
-std::vector<PixelRect> Damage::take()
+Damage::Taken Damage::take()
 {
     // A moving view has moved on since the window last told of it, by up to a refresh interval.
     for (ui::View* view : ui::View::movingViews())
         if (window_ && view->window() == window_)
             viewNeedsDisplay(*view);
-    if (window_ && !rects_.empty())
-        widenToWholeViews();
-    std::vector<PixelRect> taken;
-    taken.swap(rects_);
+    Taken taken;
+    taken.layerView = layerView_;
+    taken.layerBox = layerBox_;
+    taken.beneathChanged = std::exchange(beneathChanged_, false);
+    if (rects_.empty() && layerRects_.empty())
+        return taken;
+    std::vector<PixelRect> wholeViews;
+    size_t firstOver = 0;
+    if (window_ && !window_->isHidden()) {
+        std::vector<ui::Rect> boxes;
+        for (auto& view : window_->subviews())
+            collectWholeRects(*view, {0, 0}, boxes, layerView_, firstOver);
+        for (const ui::Rect& box : boxes)
+            wholeViews.push_back(pixelsOf(box));
+    }
+    // The layer's changes are drawn like any other damage where the backdrop cannot serve: when
+    // it is out of date, or where a text, field or key over the layer would be cut.
+    for (const PixelRect& rect : layerRects_) {
+        const bool underWholeView = std::any_of(wholeViews.begin() + static_cast<long>(firstOver), wholeViews.end(),
+                                                [&](const PixelRect& w) { return overlaps(rect, w); });
+        if (taken.beneathChanged || underWholeView || !inside(rect, layerBox_))
+            addPixels(rects_, rect);
+        else
+            taken.layerRects.push_back(rect);
+    }
+    layerRects_.clear();
+    if (!rects_.empty())
+        widenToWholeViews(wholeViews);
+    taken.rects.swap(rects_);
     return taken;
 }
 
-void Damage::widenToWholeViews()
+void Damage::widenToWholeViews(const std::vector<PixelRect>& wholeViews)
 {
-    std::vector<ui::Rect> boxes;
-    if (!window_->isHidden())
-        for (auto& view : window_->subviews())
-            collectWholeRects(*view, {0, 0}, boxes);
-    std::vector<PixelRect> wholePixels;
-    for (const ui::Rect& box : boxes)
-        if (PixelRect p = pixelsOf(box); p.width > 0 && p.height > 0)
-            wholePixels.push_back(p);
     // Each such view a rectangle cuts joins it; the grown rectangle may cut others, and merging
     // may join rectangles, so until nothing changes.
     for (bool grew = true; grew;) {
@@ -269,12 +310,12 @@ void Damage::widenToWholeViews()
         std::vector<PixelRect> rects;
         rects.swap(rects_);
         for (PixelRect rect : rects) {
-            for (const PixelRect& whole : wholePixels)
+            for (const PixelRect& whole : wholeViews)
                 if (overlaps(rect, whole) && hull(rect, whole) != rect) {
                     rect = hull(rect, whole);
                     grew = true;
                 }
-            addPixels(rect);
+            addPixels(rects_, rect);
         }
     }
 }

@@ -40,29 +40,49 @@ public:
     /// Marks `area` (window points) as to be drawn again.
     void add(const ui::Rect& area);
     void addEverything();
-    bool empty() const { return rects_.empty(); }
+    bool empty() const { return rects_.empty() && layerRects_.empty(); }
     /// Whether any view was reported since the last call, also one whose change draws nothing
     /// (a view off the screen, or hidden): for what describes the views rather than draws them.
     bool takeHeard() { return std::exchange(heard_, false); }
-    /// The damaged pixels as a few rectangles that do not overlap one another; clears the damage.
-    /// Views that are moving count where they stand at the clock's present, so the pixels are
-    /// right when drawn at that same instant; a text, field or key the damage cuts is
-    /// taken whole.
-    std::vector<PixelRect> take();
+    /// What is to be drawn again, in pixels of the screen.
+    struct Taken {
+        /// To be drawn with all they hold, back to front; they do not overlap one another.
+        std::vector<PixelRect> rects;
+        /// Where nothing but the frame of `layerView`'s GL layer changed, and no text, field or key
+        /// is drawn over it: what lies beneath the layer there has stayed as it was since the last
+        /// take whose `beneathChanged` was true. They may overlap `rects`.
+        std::vector<PixelRect> layerRects;
+        /// Compared, never followed: the view may be gone by the time the taken damage is drawn.
+        const ui::View* layerView = nullptr;
+        /// Where that view stood at its last present.
+        PixelRect layerBox;
+        /// Whether anything beneath (or over) the layer changed since the last take.
+        bool beneathChanged = false;
+    };
+    /// The damage, as a few rectangles; clears it. Views that are moving count where they stand
+    /// at the clock's present, so the pixels are right when drawn at that same instant; a text,
+    /// field or key the damage cuts is taken whole.
+    Taken take();
 
 private:
     PixelRect pixelsOf(const ui::Rect& area) const;
-    /// Adds `rect`, merged with every rectangle it meets.
-    void addPixels(PixelRect rect);
-    /// Grows the damage to hold every text, field and key it cuts.
-    void widenToWholeViews();
+    /// Adds `rect` to `rects`, merged with every rectangle it meets.
+    static void addPixels(std::vector<PixelRect>& rects, PixelRect rect);
+    /// Grows the damage to hold every text, field and key in `wholeViews` it cuts.
+    void widenToWholeViews(const std::vector<PixelRect>& wholeViews);
     /// For a GL layer's present: damages only the pixels that differ from its previous frame.
-    void addPresent(const gl::LayerHost& host, const ui::Rect& drawn);
+    void addPresent(const ui::View& view, const gl::LayerHost& host, const ui::Rect& drawn);
 
     ui::Size size_;
     double scale_;
     ui::Window* window_ = nullptr; // the window observed
     std::vector<PixelRect> rects_;
+    // Where only one GL layer's frame changed (the first view to present since the last take):
+    // the backdrop beneath it, kept by whoever draws, can serve there.
+    std::vector<PixelRect> layerRects_;
+    const ui::View* layerView_ = nullptr;
+    PixelRect layerBox_;
+    bool beneathChanged_ = false;
     bool heard_ = false;
     // Where views that a running animation moves were drawn last: the window tells only
     // where such a view is now, and the place it leaves must be drawn again as well.

@@ -180,7 +180,11 @@ Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu, const KeyMap* 
     cairo_font_options_destroy(options);
 }
 
-Renderer::~Renderer() { g_object_unref(pango_); }
+Renderer::~Renderer()
+{
+    dropBackdrop();
+    g_object_unref(pango_);
+}
 
 namespace {
 
@@ -291,26 +295,39 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
 
 void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
 {
+    drawPart(cr, window, area, Part::All, nullptr);
+}
+
+void Renderer::drawPart(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Part part, const ui::View* pivot)
+{
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     pango_cairo_update_context(cr, pango_);
 
     focused_ = window.focusedView();
-    ui::Rect whole = window.bounds();
-    fillRect(cr, whole, base);
-    double stripHeight = ui::Screen::mainScreen().applicationFrame().y;
-    ui::Rect strip{0, 0, whole.width, stripHeight};
-    if (intersects(strip, area)) {
-        fillRect(cr, strip, titleStrip);
-        fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
-        drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk});
+    part_ = part;
+    pivot_ = pivot;
+    drawing_ = part != Part::Over;
+    if (drawing_) {
+        ui::Rect whole = window.bounds();
+        fillRect(cr, whole, base);
+        double stripHeight = ui::Screen::mainScreen().applicationFrame().y;
+        ui::Rect strip{0, 0, whole.width, stripHeight};
+        if (intersects(strip, area)) {
+            fillRect(cr, strip, titleStrip);
+            fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
+            drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk});
+        }
     }
     if (!window.isHidden())
         for (auto& subview : window.subviews())
             drawTree(cr, *subview, shownFrame(*subview).origin(), area);
-    if (menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
+    if (part != Part::Beneath && menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
         drawMenu(cr);
+    part_ = Part::All;
+    pivot_ = nullptr;
+    drawing_ = true;
     cairo_restore(cr);
 }
 
@@ -318,18 +335,61 @@ std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Wind
 {
     // Moving views are damaged and drawn where they stand at this one instant.
     foundation::ClockFreeze frame;
-    std::vector<PixelRect> rects = damage.take();
+    Damage::Taken taken = damage.take();
+    if (taken.beneathChanged)
+        dropBackdrop();
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, fit.x, fit.y);
     cairo_scale(cr, fit.scale, fit.scale);
-    for (PixelRect& r : rects) {
-        draw(cr, window, {r.x / fit.scale, r.y / fit.scale, r.width / fit.scale, r.height / fit.scale});
-        r.x += fit.x;
-        r.y += fit.y;
+    auto points = [&](const PixelRect& r) {
+        return ui::Rect{r.x / fit.scale, r.y / fit.scale, r.width / fit.scale, r.height / fit.scale};
+    };
+    for (const PixelRect& r : taken.rects)
+        draw(cr, window, points(r));
+    if (!taken.layerRects.empty() &&
+        !(backdrop_.pixels && backdrop_.view == taken.layerView && backdrop_.box == taken.layerBox && backdrop_.scale == fit.scale))
+        makeBackdrop(window, taken, fit);
+    for (const PixelRect& r : taken.layerRects) {
+        // The backdrop's pixels as they are, then the layer and what lies over it.
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, fit.x + r.x, fit.y + r.y, r.width, r.height);
+        cairo_set_source_surface(cr, backdrop_.pixels, fit.x + backdrop_.box.x, fit.y + backdrop_.box.y);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        drawPart(cr, window, points(r), Part::Over, taken.layerView);
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    return rects;
+    std::vector<PixelRect> drawn = std::move(taken.rects);
+    drawn.insert(drawn.end(), taken.layerRects.begin(), taken.layerRects.end());
+    for (PixelRect& r : drawn) {
+        r.x += fit.x;
+        r.y += fit.y;
+    }
+    return drawn;
+}
+
+void Renderer::makeBackdrop(const ui::Window& window, const Damage::Taken& taken, const Fit& fit)
+{
+    dropBackdrop();
+    const PixelRect& box = taken.layerBox;
+    backdrop_ = {cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.width, box.height), taken.layerView, box, fit.scale};
+    cairo_t* cr = cairo_create(backdrop_.pixels);
+    cairo_translate(cr, -box.x, -box.y);
+    cairo_scale(cr, fit.scale, fit.scale);
+    drawPart(cr, window, {box.x / fit.scale, box.y / fit.scale, box.width / fit.scale, box.height / fit.scale}, Part::Beneath,
+             taken.layerView);
+    cairo_destroy(cr);
+    cairo_surface_flush(backdrop_.pixels);
+}
+
+void Renderer::dropBackdrop()
+{
+    if (backdrop_.pixels)
+        cairo_surface_destroy(backdrop_.pixels);
+    backdrop_ = {};
 }
 
 // A raised face like a key's, its items one under another, the one under the pointer lit.
@@ -348,10 +408,12 @@ void Renderer::drawMenu(cairo_t* cr)
 
 void Renderer::drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area)
 {
+    if (&view == pivot_)
+        drawing_ = part_ == Part::Over; // the pass's part ends or begins here
     if (view.isHidden())
         return;
     ui::Rect box{origin.x, origin.y, shownFrame(view).width, shownFrame(view).height};
-    if (intersects(box, area))
+    if (drawing_ && intersects(box, area))
         drawView(cr, view, box);
     for (auto& subview : view.subviews()) {
         ui::Point at = shownFrame(*subview).origin();

@@ -41,10 +41,18 @@ public:
     void draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area);
     /// Brings `surface`, a picture kept between frames that shows `window` as `fit` says (at its
     /// scale, from its offset), up to date: draws what `damage` holds, all at one instant of the
-    /// clock. Returns the rectangles drawn, in the surface's pixels.
+    /// clock. Where only a GL layer changed, what lies beneath it comes from a copy kept since
+    /// it last changed. Returns the rectangles drawn, in the surface's pixels.
     std::vector<PixelRect> redraw(cairo_surface_t* surface, const ui::Window& window, const Fit& fit, Damage& damage);
 
 private:
+    /// What a drawing pass draws of the window, about one view (a GL layer's): all of it; what
+    /// lies beneath that view, drawn before it; or that view and all drawn after it.
+    enum class Part { All, Beneath, Over };
+    void drawPart(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Part part, const ui::View* pivot);
+    /// Keeps what lies beneath the layer of `taken` at `fit`, as drawn now.
+    void makeBackdrop(const ui::Window& window, const Damage::Taken& taken, const Fit& fit);
+    void dropBackdrop();
     void drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area);
     void drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box);
     void drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box);
@@ -56,6 +64,18 @@ private:
     std::map<std::string, std::vector<std::string>> keyCaps_; // by control name
     const ui::View* focused_ = nullptr;                       // the focused view of the window being drawn
     PangoContext* pango_;
+    // The pass under way: its part, its view, and whether the walk is in that part.
+    Part part_ = Part::All;
+    const ui::View* pivot_ = nullptr;
+    bool drawing_ = true;
+    // What lies beneath a GL layer's view, kept while it does not change: while only the layer
+    // changes (the tumbling resistors), the texts and faces beneath it are not drawn again.
+    struct Backdrop {
+        cairo_surface_t* pixels = nullptr; // screen pixels of `box`
+        const ui::View* view = nullptr;
+        PixelRect box;
+        double scale = 0;
+    } backdrop_;
 };
 
 /// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a

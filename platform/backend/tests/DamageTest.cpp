@@ -38,7 +38,7 @@ TEST(Damage, RoundsOutToWholePixelsAndClipsToTheWindow)
         SCOPED_TRACE(::testing::Message() << c.area.x << "," << c.area.y << " at " << c.scale);
         Damage damage({320, 480}, c.scale);
         damage.add(c.area);
-        EXPECT_EQ(damage.take(), c.expected);
+        EXPECT_EQ(damage.take().rects, c.expected);
         EXPECT_TRUE(damage.empty());
     }
 }
@@ -50,7 +50,7 @@ TEST(Damage, MergesRectanglesThatMeetAndKeepsApartThoseThatDoNot)
     damage.add({100, 100, 10, 10});
     damage.add({10, 0, 10, 10}); // touches the first
     damage.add({105, 105, 20, 20}); // overlaps the second
-    auto taken = damage.take();
+    auto taken = damage.take().rects;
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0], (PixelRect{0, 0, 20, 10}));
     EXPECT_EQ(taken[1], (PixelRect{100, 100, 25, 25}));
@@ -59,7 +59,7 @@ TEST(Damage, MergesRectanglesThatMeetAndKeepsApartThoseThatDoNot)
     damage.add({0, 0, 10, 10});
     damage.add({20, 0, 10, 10});
     damage.add({5, 0, 20, 5});
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{0, 0, 30, 10}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{0, 0, 30, 10}}));
 }
 
 TEST(Damage, ManyScatteredRectanglesAreGatheredIntoAFewThatCoverThemAll)
@@ -70,7 +70,7 @@ TEST(Damage, ManyScatteredRectanglesAreGatheredIntoAFewThatCoverThemAll)
         damage.add({i * 15.0, i * 20.0, 5, 5});
         added.push_back({i * 15, i * 20, 5, 5});
     }
-    auto taken = damage.take();
+    auto taken = damage.take().rects;
     EXPECT_LE(taken.size(), 12u);
     for (const auto& a : added) {
         SCOPED_TRACE(::testing::Message() << a.x << "," << a.y);
@@ -95,15 +95,15 @@ TEST(Damage, HearsTheViewsOfItsWindowAtTheirPlaceInIt)
     damage.observe(window);
     label->setText("Vin: 10V");
     stranger->setText("elsewhere");
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{20, 100, 200, 40}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{20, 100, 200, 40}}));
 
     // A move damages where the view was and where it goes.
     label->setFrame({10, 300, 100, 20});
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{20, 100, 200, 40}, {20, 640, 200, 40}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{20, 100, 200, 40}, {20, 640, 200, 40}}));
 
     // Hiding damages; changes inside a hidden view do not.
     main->setHidden(true);
-    EXPECT_EQ(damage.take().size(), 1u);
+    EXPECT_EQ(damage.take().rects.size(), 1u);
     label->setText("unseen");
     EXPECT_TRUE(damage.empty());
 }
@@ -126,11 +126,11 @@ TEST(Damage, ATextOrAFieldTheDamageCutsIsTakenWholeAndSoIsWhatThatGrowthCuts)
     damage.observe(window);
 
     damage.add({50, 55, 5, 5}); // inside the label, far from the field
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{10, 50, 140, 45}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{10, 50, 140, 45}}));
     damage.add({140, 90, 20, 20}); // the field's corner: the field, then the label it cuts
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{10, 50, 150, 60}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{10, 50, 150, 60}}));
     damage.add({5, 150, 10, 10}); // a plain view is drawn in part
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{5, 150, 10, 10}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{5, 150, 10, 10}}));
 }
 
 TEST(Damage, AMovedViewDamagesTheSubviewsThatReachOutsideIt)
@@ -142,7 +142,7 @@ TEST(Damage, AMovedViewDamagesTheSubviewsThatReachOutsideIt)
     Damage damage({320, 480}, 1);
     damage.observe(window);
     panel->setFrame({0, 200, 100, 100});
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{0, 0, 140, 140}, {0, 200, 140, 140}}));
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{0, 0, 140, 140}, {0, 200, 140, 140}}));
 }
 
 // A window on a manual clock, where views slide as panels do.
@@ -183,7 +183,7 @@ TEST_F(DamageOfSlides, ASlidingPanelDamagesWhereItWasDrawnAndWhereItIsNowAtEvery
     for (int step = 0; step < 20 && lastTop > 20; ++step) {
         foundation::RunLoop::main().advance(clock, 1.0 / 60);
         double top = 20 + panel->presentationFrame().y;
-        auto taken = damage.take();
+        auto taken = damage.take().rects;
         ASSERT_EQ(taken.size(), 1u) << "step " << step;
         EXPECT_LE(taken[0].y, static_cast<int>(top));
         EXPECT_GE(taken[0].y + taken[0].height, std::min(480, static_cast<int>(lastTop) + 100));
@@ -206,7 +206,7 @@ TEST_F(DamageOfSlides, APanelThatStartsToSlideDamagesThePlaceItLeftAtTheFirstSte
     damage.take(); // drawn where it starts
     foundation::RunLoop::main().advance(clock, 1.0 / 60);
     ASSERT_GT(panel->presentationFrame().y, 0) << "it has moved";
-    auto taken = damage.take();
+    auto taken = damage.take().rects;
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].y, 40) << "from the panel's first place, the top of the main view";
 }
@@ -221,7 +221,7 @@ TEST_F(DamageOfSlides, AMovingViewIsDamagedWhereItStandsWhenTheDamageIsTaken)
     damage.take();
     // Between two display refreshes, as when input wakes the window.
     clock.setNow(clock.now() + 0.125);
-    auto taken = damage.take();
+    auto taken = damage.take().rects;
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].y, static_cast<int>(panel->presentationFrame().y));
 }
@@ -255,7 +255,7 @@ TEST(Damage, AGLPresentDamagesOnlyThePixelsThatChanged)
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     view->present();
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{8, 40, 200, 100}})) << "the first frame: all of it";
+    EXPECT_EQ(damage.take().rects, (std::vector<PixelRect>{{8, 40, 200, 100}})) << "the first frame: all of it";
     view->present();
     EXPECT_TRUE(damage.empty()) << "the same frame again: nothing";
 
@@ -266,10 +266,74 @@ TEST(Damage, AGLPresentDamagesOnlyThePixelsThatChanged)
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     view->present();
-    EXPECT_EQ(damage.take(), (std::vector<PixelRect>{{8 + 20, 40 + 100 - 36, 10, 6}}));
+    EXPECT_EQ(damage.take().layerRects, (std::vector<PixelRect>{{8 + 20, 40 + 100 - 36, 10, 6}}));
 
     view->setFrame({4, 10, 100, 50});
-    EXPECT_EQ(damage.take().size(), 1u) << "a move without a present damages the whole view, twice";
+    EXPECT_EQ(damage.take().rects.size(), 1u) << "a move without a present damages the whole view, twice";
+}
+
+TEST(Damage, ALayersChangesAloneComeApartSoWhatLiesBeneathCanBeKept)
+{
+    // A label beneath the layer, the layer, then a label over it.
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    auto beneath = std::make_shared<ui::Label>(ui::Rect{0, 0, 100, 20});
+    auto view = std::make_shared<LayerView>(ui::Rect{0, 0, 100, 50});
+    auto over = std::make_shared<ui::Label>(ui::Rect{60, 0, 40, 10});
+    std::string whyNot;
+    view->frame = GLTestFrame::make(100, 50, 1, whyNot);
+    if (!view->frame)
+        GTEST_SKIP() << whyNot;
+    window.addSubview(beneath);
+    window.addSubview(view);
+    window.addSubview(over);
+    Damage damage({320, 480}, 1);
+    damage.observe(window);
+    // A square of `side` pixels `x` from the left and `y` from the top, in the layer's next frame.
+    auto square = [](int x, int y, int side, float red) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, 50 - y - side, side, side);
+        glClearColor(red, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    view->present();
+    Damage::Taken first = damage.take();
+    EXPECT_TRUE(first.beneathChanged) << "a layer never drawn has nothing kept beneath it";
+    EXPECT_TRUE(first.layerRects.empty());
+    EXPECT_EQ(first.layerBox, (PixelRect{0, 0, 100, 50}));
+    EXPECT_EQ(first.layerView, view.get());
+
+    square(10, 30, 5, 1);
+    view->present();
+    Damage::Taken alone = damage.take();
+    EXPECT_FALSE(alone.beneathChanged);
+    EXPECT_TRUE(alone.rects.empty());
+    EXPECT_EQ(alone.layerRects, (std::vector<PixelRect>{{10, 30, 5, 5}})) << "uncut, however it meets the label beneath";
+
+    square(10, 5, 5, 0.5f);
+    beneath->setText("changed");
+    view->present();
+    Damage::Taken withBeneath = damage.take();
+    EXPECT_TRUE(withBeneath.beneathChanged);
+    EXPECT_TRUE(withBeneath.layerRects.empty()) << "drawn as any damage when the kept backdrop is out of date";
+    EXPECT_EQ(withBeneath.rects, (std::vector<PixelRect>{{0, 0, 100, 20}}));
+
+    square(62, 2, 4, 1);
+    square(10, 40, 4, 1);
+    view->present();
+    Damage::Taken underOver = damage.take();
+    EXPECT_FALSE(underOver.beneathChanged);
+    EXPECT_EQ(underOver.rects, (std::vector<PixelRect>{{0, 0, 100, 20}}))
+        << "a text over the layer is drawn whole, with the one beneath it cuts";
+    EXPECT_EQ(underOver.layerRects, (std::vector<PixelRect>{{10, 40, 4, 4}}));
+
+    view->setFrame({0, 10, 100, 50});
+    square(0, 0, 50, 0.25f);
+    view->present();
+    EXPECT_TRUE(damage.take().beneathChanged) << "a layer moved stands over other pixels";
 }
 
 TEST(Damage, EachWindowReportsToItsOwnObserverAndEndingOneLeavesTheOtherListening)
@@ -287,12 +351,12 @@ TEST(Damage, EachWindowReportsToItsOwnObserverAndEndingOneLeavesTheOtherListenin
         ofFirst.observe(first);
         inFirst->setText("one");
         inSecond->setText("two");
-        EXPECT_EQ(ofFirst.take(), (std::vector<PixelRect>{{0, 0, 10, 10}}));
-        EXPECT_EQ(ofSecond.take(), (std::vector<PixelRect>{{100, 0, 10, 10}}));
+        EXPECT_EQ(ofFirst.take().rects, (std::vector<PixelRect>{{0, 0, 10, 10}}));
+        EXPECT_EQ(ofSecond.take().rects, (std::vector<PixelRect>{{100, 0, 10, 10}}));
     }
     EXPECT_EQ(first.displayObserver(), nullptr) << "an ended observer leaves its window";
     inSecond->setText("still heard");
-    EXPECT_EQ(ofSecond.take(), (std::vector<PixelRect>{{100, 0, 10, 10}}));
+    EXPECT_EQ(ofSecond.take().rects, (std::vector<PixelRect>{{100, 0, 10, 10}}));
 
     // An observer that took the window over since is not ended by the one it replaced.
     struct Other : ui::DisplayObserver {

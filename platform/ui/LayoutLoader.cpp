@@ -145,7 +145,9 @@ public:
     std::shared_ptr<View> buildRoot(const PropertyList& node)
     {
         LayoutEntry entry(node, file_ + ", entry view", owner_);
-        return build(node, entry);
+        std::shared_ptr<View> root = build(node, entry);
+        connectCaptions();
+        return root;
     }
 
     // Recursive: the property list's limit on nesting bounds the depth of views.
@@ -173,8 +175,13 @@ public:
             return nullptr;
         }
         view->setFrame(*frame);
-        if (auto name = entry.string("name"))
+        if (auto name = entry.string("name")) {
             view->setName(*name);
+            if (auto label = std::dynamic_pointer_cast<Label>(view))
+                labels_.emplace(*name, label); // the first of a name, as findViewNamed finds it
+        }
+        if (auto caption = entry.string("labelledBy"))
+            captions_.push_back({view, *caption, entry.where()});
         if (auto tag = entry.integer("tag"))
             view->setTag(*tag);
         if (auto hidden = entry.boolean("hidden"))
@@ -217,8 +224,27 @@ public:
     }
 
 private:
+    // Once every view is there, since a caption may come after the view it names.
+    void connectCaptions()
+    {
+        for (const Caption& caption : captions_) {
+            auto label = labels_.find(caption.label);
+            if (label == labels_.end())
+                throw LayoutError(caption.where + ": \"labelledBy\" names no label " + quoted(caption.label));
+            caption.view->setLabelledBy(label->second);
+        }
+    }
+
+    struct Caption {
+        std::shared_ptr<View> view;
+        std::string label;
+        std::string where; // of the entry, for the message
+    };
+
     std::string file_;
     ViewController& owner_;
+    std::map<std::string, std::shared_ptr<Label>> labels_; // named ones
+    std::vector<Caption> captions_;
     std::set<std::string> connected_;
     std::set<std::string> unavailable_; // outlets of entries whose view could not be had
 };

@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class Label;
 class Window;
 
 class View {
@@ -41,6 +42,10 @@ public:
     /// The name the view's layout entry gave it; empty for views made in code.
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// The label that says what this view is, as a caption beside a field does: for a screen
+    /// reader to name the view by. Held weakly; none unless set.
+    std::shared_ptr<Label> labelledBy() const { return labelledBy_.lock(); }
+    void setLabelledBy(std::weak_ptr<Label> label) { labelledBy_ = std::move(label); }
 
     View* superview() const { return superview_; }
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
@@ -118,6 +123,7 @@ private:
     int tag_ = 0;
     Color backgroundColor_ = Color::clear();
     std::string name_;
+    std::weak_ptr<Label> labelledBy_;
     View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     bool needsLayout_ = true;

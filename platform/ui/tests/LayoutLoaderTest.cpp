@@ -48,7 +48,7 @@ const char* goodLayout = R"(<key>view</key><dict>
       <key>alignment</key><string>center</string><key>numberOfLines</key><integer>0</integer></dict>
     <dict><key>class</key><string>Button</string><key>name</key><string>key7</string><key>tag</key><integer>7</integer>
       <key>frame</key><array><integer>0</integer><integer>40</integer><integer>80</integer><integer>40</integer></array>
-      <key>title</key><string>7</string>
+      <key>title</key><string>7</string><key>labelledBy</key><string>title</string>
       <key>actions</key><dict><key>touchDown</key><string>ButtonPressed:</string></dict></dict>
   </array></dict>)";
 
@@ -69,6 +69,8 @@ TEST_F(LayoutLoaderTest, BuildsTheTreeAndConnectsOutletsAndActionsBeforeViewDidL
     EXPECT_EQ(screen.title->numberOfLines(), 0);
     auto* key = dynamic_cast<Button*>(root->findViewNamed("key7"));
     ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->labelledBy().get(), screen.title);
+    EXPECT_EQ(screen.title->labelledBy(), nullptr);
     key->tap();
     EXPECT_EQ(screen.pressedTags, std::vector<int>{7});
     EXPECT_EQ(screen.view(), root); // loaded once
@@ -115,6 +117,10 @@ TEST_F(LayoutLoaderTest, EveryFaultNamesTheFileAndTheEntry)
          "\"frame\" must lie within 100000 points of the origin"},
         {"absurd font size", entry("<key>class</key><string>Label</string>" + frame + "<key>fontSize</key><real>1e308</real>"),
          "\"fontSize\" must be from 1 to 1000 points"},
+        {"caption that is no label", entry("<key>class</key><string>Control</string>" + frame + "<key>labelledBy</key><string>field</string>"),
+         "entry view.subviews[0] \"field\": \"labelledBy\" names no label \"field\""},
+        {"caption not there", entry("<key>class</key><string>Label</string>" + frame + "<key>labelledBy</key><string>R1</string>"),
+         "\"labelledBy\" names no label \"R1\""},
         {"unknown property", entry("<key>class</key><string>Label</string>" + frame + "<key>txet</key><string>x</string>"),
          "unknown property \"txet\""},
         {"entry not a dictionary", "<key>view</key><dict><key>class</key><string>View</string>" + frame +

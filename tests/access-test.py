@@ -66,6 +66,11 @@ def named(frame, ident):
     found = [node for node in walk(frame) if ident_of(node) == ident]
     return found[-1] if found else None
 
+def related(node, kind):
+    """The ids of the objects `node` stands in the relation `kind` to."""
+    return [ident_of(relation.get_target(i)) for relation in node.get_relation_set()
+            if relation.get_relation_type() == kind for i in range(relation.get_n_targets())]
+
 def state(node, which):
     return node.get_state_set().contains(which)
 
@@ -99,10 +104,13 @@ frame = wait_for("the program shows no frame", lambda: app.get_child_at_index(0)
 check("the frame's role", frame.get_role(), Atspi.Role.FRAME)
 check("the frame's name", frame.get_name(), "Voltage divider")
 wait_for("no fields", lambda: named(frame, "r2Field"))
-for ident, name in (("vInField", "Vin: ?"), ("vOutField", "Vout: ?"), ("r1Field", "?"), ("r2Field", "?")):
+for ident, name in (("vInField", "Vin: ?"), ("vOutField", "Vout: ?"), ("r1Field", "R1 ?"), ("r2Field", "R2 ?")):
     field = named(frame, ident)
     check(f"{ident}'s name", field.get_name(), name)
     check(f"{ident}'s role", field.get_role(), Atspi.Role.PUSH_BUTTON)
+for ident, caption in (("r1Field", "r1Caption"), ("r2Field", "r2Caption")):
+    check(f"{ident} labelled by", related(named(frame, ident), Atspi.RelationType.LABELLED_BY), [caption])
+    check(f"{caption} a label for", related(named(frame, caption), Atspi.RelationType.LABEL_FOR), [ident])
 check("the instructions' role", named(frame, "voltageInstructions").get_role(), Atspi.Role.LABEL)
 check("a hidden label shown", named(frame, "currentLabel"), None)
 
@@ -132,7 +140,7 @@ for field in ("r1Field", "r2Field"):
 
 vout = wait_for("Vout was not computed", lambda: named(frame, "vOutField").get_name() != "Vout: ?" and named(frame, "vOutField"))
 check("Vout read from the tree", vout.get_name(), "Vout: 6.000V")
-check("R1 after the picker", named(frame, "r1Field").get_name(), "1.0K 5%")
+check("R1 after the picker", named(frame, "r1Field").get_name(), "R1 1.0K 5%")
 current = wait_for("the current was not shown", lambda: named(frame, "currentLabel"))
 check("the current's role", current.get_role(), Atspi.Role.LABEL)
 check("the current's text", current.get_text(0, -1), current.get_name())
@@ -152,8 +160,7 @@ heard_that("the keypad leaving", "remove", "main")
 heard_that("the current appearing", "add", "main", "currentLabel")
 heard_that("the focused wheel", "focused", "picker:1")
 
-print(f'Vin: {named(frame, "vInField").get_name()} | R1: {named(frame, "r1Field").get_name()} | '
-      f'R2: {named(frame, "r2Field").get_name()} | {vout.get_name()} | {current.get_name()}')
+print(" | ".join(named(frame, ident).get_name() for ident in ("vInField", "r1Field", "r2Field", "vOutField", "currentLabel")))
 for failure in failures:
     print(f"FAIL: {failure}")
 sys.exit(1 if failures else 0)

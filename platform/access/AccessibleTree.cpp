@@ -134,6 +134,49 @@ AtkStateSet* refStateSet(AtkObject* object)
     return set;
 }
 
+// The node of `view`, or of its wheel `component` (-1 for the view as a whole).
+Node* findNode(Node& node, const ui::View* view, long component)
+{
+    if (node.key == view && node.kind != Kind::Row && (node.kind == Kind::List ? node.index == component : component < 0))
+        return &node;
+    for (auto& child : node.children)
+        if (Node* found = findNode(*child, view, component))
+            return found;
+    return nullptr;
+}
+
+// The nodes of the views that `label` names.
+void findLabelled(Node& node, const ui::View* label, std::vector<Node*>& found)
+{
+    if (ui::View* view = node.kind == Kind::Row || node.kind == Kind::List ? nullptr : node.target();
+        view && view->labelledBy().get() == label)
+        found.push_back(&node);
+    for (auto& child : node.children)
+        findLabelled(*child, label, found);
+}
+
+// Which label names a view, and which views a label names, as the tree stands when asked: a
+// caption or a field that is not shown has no object to point to.
+AtkRelationSet* refRelationSet(AtkObject* object)
+{
+    AtkRelationSet* set = atk_relation_set_new();
+    Node* node = nodeOf(object);
+    ui::View* view = node && node->kind != Kind::Row && node->kind != Kind::List ? node->target() : nullptr;
+    Node* frame = node ? node->state->frame : nullptr;
+    if (!view || !frame)
+        return set;
+    if (auto caption = view->labelledBy())
+        if (Node* captionNode = findNode(*frame, caption.get(), -1))
+            atk_relation_set_add_relation_by_type(set, ATK_RELATION_LABELLED_BY, captionNode->object);
+    if (node->kind == Kind::Label) {
+        std::vector<Node*> named;
+        findLabelled(*frame, view, named);
+        for (Node* labelled : named)
+            atk_relation_set_add_relation_by_type(set, ATK_RELATION_LABEL_FOR, labelled->object);
+    }
+    return set;
+}
+
 // Where the node stands, in window points; nothing for the application.
 ui::Rect placeOf(const Node& node)
 {
@@ -268,6 +311,7 @@ void classInit(gpointer cls, gpointer)
     object->ref_child = refChild;
     object->get_index_in_parent = indexInParent;
     object->ref_state_set = refStateSet;
+    object->ref_relation_set = refRelationSet;
 }
 
 void componentInit(gpointer iface, gpointer) { static_cast<AtkComponentIface*>(iface)->get_extents = extents; }
@@ -390,6 +434,16 @@ std::string nameOfControl(const ui::View& view)
     return name;
 }
 
+// What a control shows, after what its caption says of it: "R1 1.2K 5%".
+std::string nameOfButton(const ui::View& view)
+{
+    std::string shown = nameOfControl(view);
+    auto caption = view.labelledBy();
+    if (!caption || caption->isHidden() || caption->text().empty())
+        return shown;
+    return shown.empty() ? caption->text() : caption->text() + " " + shown;
+}
+
 std::vector<Wanted> wantedChildren(const Node& node)
 {
     std::vector<Wanted> wanted;
@@ -422,17 +476,6 @@ void setName(AtkObject* object, const std::string& name)
         atk_object_set_name(object, name.c_str()); // reported as a change of the name
 }
 
-// The node of `view`, or of its wheel `component` (-1 for the view as a whole).
-Node* findNode(Node& node, const ui::View* view, long component)
-{
-    if (node.key == view && node.kind != Kind::Row && (node.kind == Kind::List ? node.index == component : component < 0))
-        return &node;
-    for (auto& child : node.children)
-        if (Node* found = findNode(*child, view, component))
-            return found;
-    return nullptr;
-}
-
 void syncChildren(Node& node);
 
 // Brings a node's own name, text and selection up to date; `fresh` for a node not yet
@@ -447,7 +490,7 @@ void update(Node& node, bool fresh)
         setName(node.object, static_cast<ui::Window*>(view)->title());
         break;
     case Kind::Button:
-        setName(node.object, nameOfControl(*view));
+        setName(node.object, nameOfButton(*view));
         break;
     case Kind::Label: {
         const std::string& now = static_cast<ui::Label*>(view)->text();

@@ -71,6 +71,20 @@ bool hasState(AtkObject* object, AtkStateType state)
     return has;
 }
 
+// The ids of the objects `object` stands in the relation `type` to.
+std::vector<std::string> related(AtkObject* object, AtkRelationType type)
+{
+    std::vector<std::string> ids;
+    AtkRelationSet* set = atk_object_ref_relation_set(object);
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, type)) {
+        GPtrArray* targets = atk_relation_get_target(relation);
+        for (guint i = 0; i < targets->len; ++i)
+            ids.push_back(idOf(ATK_OBJECT(g_ptr_array_index(targets, i))));
+    }
+    g_object_unref(set);
+    return ids;
+}
+
 struct Wheels : ui::PickerViewDataSource, ui::PickerViewDelegate {
     long numberOfComponentsInPickerView(ui::PickerView&) override { return 2; }
     long pickerViewNumberOfRowsInComponent(ui::PickerView&, long component) override { return component == 0 ? 3 : 2; }
@@ -203,6 +217,30 @@ TEST_F(AccessibleTreeTest, ViewsShownAddedHiddenAndRemovedAreChildrenAddedAndRem
     EXPECT_TRUE(hasState(key, ATK_STATE_DEFUNCT)) << "an object whose view left stays, but is defunct";
     EXPECT_FALSE(atk_action_do_action(ATK_ACTION(key), 0));
     g_object_unref(key);
+}
+
+TEST_F(AccessibleTreeTest, AFieldIsNamedAfterTheCaptionBesideItAndRelatedToIt)
+{
+    auto caption = add<ui::Label>(*main, "r1Caption", {160, 84, 24, 34});
+    caption->setText("R1");
+    auto r1 = add<ui::Control>(*main, "r1Field", {186, 84, 130, 34});
+    add<ui::Label>(*r1, "r1Label", {6, 2, 118, 30})->setText("1.2K 5%");
+    r1->setLabelledBy(caption);
+    sync();
+    EXPECT_EQ(nameOf(object("r1Field")), "R1 1.2K 5%");
+    EXPECT_EQ(related(object("r1Field"), ATK_RELATION_LABELLED_BY), std::vector<std::string>{"r1Caption"});
+    EXPECT_EQ(related(object("r1Caption"), ATK_RELATION_LABEL_FOR), std::vector<std::string>{"r1Field"});
+    EXPECT_TRUE(related(object("vInField"), ATK_RELATION_LABELLED_BY).empty()) << "a field without a caption";
+    EXPECT_TRUE(related(object("vOutHi"), ATK_RELATION_LABEL_FOR).empty()) << "a label that names nothing";
+
+    caption->setText("R2");
+    sync();
+    EXPECT_EQ(nameOf(object("r1Field")), "R2 1.2K 5%") << "the caption's text as it is now";
+
+    caption->setHidden(true);
+    sync();
+    EXPECT_EQ(nameOf(object("r1Field")), "1.2K 5%") << "a caption not shown says nothing";
+    EXPECT_TRUE(related(object("r1Field"), ATK_RELATION_LABELLED_BY).empty());
 }
 
 TEST_F(AccessibleTreeTest, PressGoesWhereATapAtTheCentreWould)

@@ -75,6 +75,13 @@ std::string BestPairsController::pickerViewTitleForRow(ui::PickerView&, long row
     return component == 0 ? seriesRows[row].title : decadeTitles[row];
 }
 
+std::string BestPairsController::pickerViewAccessibilityLabelForComponent(ui::PickerView&, long component)
+{
+    // The captions above the wheels; the third, "to", said in full.
+    static const char* const names[] = {"Series", "R1 + R2 from", "R1 + R2 to"};
+    return names[component];
+}
+
 void BestPairsController::pickerViewDidSelectRow(ui::PickerView&, long row, long component)
 {
     (component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow) = row;

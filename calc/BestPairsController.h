@@ -53,6 +53,7 @@ public:
     long pickerViewNumberOfRowsInComponent(ui::PickerView& pickerView, long component) override;
     std::string pickerViewTitleForRow(ui::PickerView& pickerView, long row, long component) override;
     void pickerViewDidSelectRow(ui::PickerView& pickerView, long row, long component) override;
+    std::string pickerViewAccessibilityLabelForComponent(ui::PickerView& pickerView, long component) override;
 
     /// A row of the list (tag 1 to 8): its pair goes into the record, and the panel closes.
     void pairPressed(ui::Control* sender);

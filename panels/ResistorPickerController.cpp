@@ -10,6 +10,7 @@ enum Wheel : long { IntegerWheel = 0, FractionWheel = 1, MagnitudeWheel = 2, Tol
 
 const char* const magnitudeTitles[] = {"\u03A9", "K", "M"}; // Ω is U+03A9
 const char* const toleranceTitles[] = {"1%", "5%"};
+const char* const wheelNames[] = {"Integer part", "Fraction part", "Magnitude", "Tolerance"};
 
 // The text of row `row` of `list`; empty for a wheel without rows, as when a table is missing.
 std::string textAt(const std::vector<std::string>& list, long row)
@@ -63,6 +64,11 @@ std::string ResistorPickerController::pickerViewTitleForRow(ui::PickerView&, lon
     case ToleranceWheel: return row >= 0 && row < 2 ? toleranceTitles[row] : "";
     default: return {};
     }
+}
+
+std::string ResistorPickerController::pickerViewAccessibilityLabelForComponent(ui::PickerView&, long component)
+{
+    return component >= IntegerWheel && component <= ToleranceWheel ? wheelNames[component] : "";
 }
 
 std::vector<std::string> ResistorPickerController::fractionsOfIntegerRow(long row) const

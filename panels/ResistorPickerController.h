@@ -27,6 +27,7 @@ public:
     long pickerViewNumberOfRowsInComponent(ui::PickerView& pickerView, long component) override;
     std::string pickerViewTitleForRow(ui::PickerView& pickerView, long row, long component) override;
     void pickerViewDidSelectRow(ui::PickerView& pickerView, long row, long component) override;
+    std::string pickerViewAccessibilityLabelForComponent(ui::PickerView& pickerView, long component) override;
 
     /// Loads the table for `valueInOhms` and `tolerance` (percent) and turns the wheels to the
     /// closest entry.

@@ -125,6 +125,7 @@ for field in ("r1Field", "r2Field"):
     picker = wait_for("no picker", lambda: named(frame, "picker"))
     wheels = [picker.get_child_at_index(i) for i in range(picker.get_child_count())]
     check("the picker's wheels", [w.get_role() for w in wheels], [Atspi.Role.LIST] * 4)
+    check("the wheels' names", [w.get_name() for w in wheels], ["Integer part", "Fraction part", "Magnitude", "Tolerance"])
     magnitude = wheels[2].get_selected_child(0)
     check("the magnitude wheel's selected row", (magnitude.get_role(), magnitude.get_name()),
           (Atspi.Role.LIST_ITEM, "K"))

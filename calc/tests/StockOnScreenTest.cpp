@@ -158,6 +158,10 @@ TEST_F(StandardPartsTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNo
     BestPairsController& panel = openPairs();
     EXPECT_EQ(panel.request->text(), "Vin: 5.000V   Vout: 3.300V");
     EXPECT_EQ(panel.rows[0].r1->text(), "470 5%") << "E24, R1 + R2 from 1 k\u03A9 to 1 M\u03A9";
+    EXPECT_EQ((std::array{panel.picker->accessibilityLabelForComponent(0), panel.picker->accessibilityLabelForComponent(1),
+                          panel.picker->accessibilityLabelForComponent(2)}),
+              (std::array<std::string, 3>{"Series", "R1 + R2 from", "R1 + R2 to"}))
+        << "the wheels named as their captions say";
     panel.picker->userSelectRow(1, 0);
     EXPECT_EQ(panel.rows[0].r1->text(), "825 1%") << "E96 + E24";
     panel.picker->userSelectRow(4, 1);

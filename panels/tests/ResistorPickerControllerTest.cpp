@@ -110,6 +110,11 @@ TEST_F(ResistorPickerTest, TheWheelsListTheTablesRowsAndTheFixedMagnitudesAndTol
     EXPECT_EQ(open.rows(1), ".0|.1|.2|.3|.5|.6|.8");
     EXPECT_EQ(open.rows(2), "\u03A9|K|M");
     EXPECT_EQ(open.rows(3), "1%|5%");
+    std::vector<std::string> names;
+    for (long component = 0; component < 5; ++component)
+        names.push_back(open.picker().accessibilityLabelForComponent(component));
+    EXPECT_EQ(names, (std::vector<std::string>{"Integer part", "Fraction part", "Magnitude", "Tolerance", ""}))
+        << "the wheels' names, for a screen reader";
 }
 
 TEST_F(ResistorPickerTest, TurningAWheelKeepsTheShownDigitsAsCloseAsTheNewListsAllow)

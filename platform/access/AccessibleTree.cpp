@@ -507,6 +507,7 @@ void update(Node& node, bool fresh)
         break;
     }
     case Kind::List: {
+        setName(node.object, node.picker()->accessibilityLabelForComponent(node.index));
         long selected = node.picker()->selectedRowInComponent(node.index);
         if (selected == node.selected)
             break;

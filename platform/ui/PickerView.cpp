@@ -55,6 +55,13 @@ std::string PickerView::titleForRow(long row, long component)
     return delegate_->pickerViewTitleForRow(*this, row, component);
 }
 
+std::string PickerView::accessibilityLabelForComponent(long component)
+{
+    if (!delegate_ || component < 0 || component >= numberOfComponents())
+        return {};
+    return delegate_->pickerViewAccessibilityLabelForComponent(*this, component);
+}
+
 void PickerView::reloadAllComponents()
 {
     loaded_ = true;

@@ -26,6 +26,9 @@ public:
     virtual std::string pickerViewTitleForRow(PickerView& pickerView, long row, long component) = 0;
     /// The user turned `component` to `row`. Never sent for selections made with `selectRow`.
     virtual void pickerViewDidSelectRow(PickerView& pickerView, long row, long component) = 0;
+    /// What wheel `component` is for ("Tolerance"), for a screen reader to name it by.
+    /// Optional: by default a wheel has no name.
+    virtual std::string pickerViewAccessibilityLabelForComponent(PickerView&, long) { return {}; }
 };
 
 /// What moves a picker's wheels between rows for the user (touches, the mouse wheel, keys).
@@ -59,6 +62,9 @@ public:
     long numberOfRowsInComponent(long component);
     /// The delegate's title; empty without a delegate or for a row the wheel does not have.
     std::string titleForRow(long row, long component);
+    /// The delegate's name for wheel `component`; empty without a delegate or for a wheel the
+    /// picker does not have.
+    std::string accessibilityLabelForComponent(long component);
 
     /// Asks the data source again for the wheels and their rows.
     void reloadAllComponents();

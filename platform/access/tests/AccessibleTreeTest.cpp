@@ -93,6 +93,10 @@ struct Wheels : ui::PickerViewDataSource, ui::PickerViewDelegate {
         return (component == 0 ? "n" : "t") + std::to_string(row);
     }
     void pickerViewDidSelectRow(ui::PickerView&, long, long) override {}
+    std::string pickerViewAccessibilityLabelForComponent(ui::PickerView&, long component) override
+    {
+        return component == 0 ? "Number" : "";
+    }
 };
 
 class AccessibleTreeTest : public ::testing::Test {
@@ -268,6 +272,8 @@ TEST_F(AccessibleTreeTest, AWheelIsAListWhoseSelectedChildIsItsRowAndFocusIsRepo
     EXPECT_EQ(childIds(object("picker")), (std::vector<std::string>{"picker:0", "picker:1"}));
     AtkObject* wheel = object("picker:0");
     EXPECT_EQ(atk_object_get_role(wheel), ATK_ROLE_LIST);
+    EXPECT_EQ(nameOf(wheel), "Number") << "named by the delegate";
+    EXPECT_EQ(nameOf(object("picker:1")), "") << "a wheel the delegate does not name";
     ASSERT_EQ(atk_object_get_n_accessible_children(wheel), 3);
     AtkObject* selected = atk_selection_ref_selection(ATK_SELECTION(wheel), 0);
     EXPECT_EQ(atk_object_get_role(selected), ATK_ROLE_LIST_ITEM);

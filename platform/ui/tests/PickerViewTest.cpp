@@ -46,6 +46,7 @@ TEST(PickerView, OnlyTheUsersTurnsReachTheDelegate)
     EXPECT_EQ(wheels.turns, (std::vector<std::pair<long, long>>{{2, 0}}));
     EXPECT_EQ(picker.titleForRow(2, 0), "0:2");
     EXPECT_EQ(picker.titleForRow(3, 0), "") << "no such row";
+    EXPECT_EQ(picker.accessibilityLabelForComponent(0), "") << "a delegate that names no wheel";
 }
 
 TEST(PickerView, AWheelWithoutRowsHasNoSelectionAndCannotBeTurned)

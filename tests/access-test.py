@@ -91,12 +91,15 @@ def panel_gone(frame, ident):
 
 def record(event):
     source = ident_of(event.source) if event.source else None
-    child = ident_of(event.any_data) if isinstance(event.any_data, Atspi.Accessible) else event.any_data
+    if event.type.startswith("object:state-changed:"):
+        child = bool(event.detail1)  # on or off
+    else:
+        child = ident_of(event.any_data) if isinstance(event.any_data, Atspi.Accessible) else event.any_data
     events.append((event.type, source, child))
 
 listener = Atspi.EventListener.new(record)
 for kind in ("object:property-change:accessible-name", "object:children-changed", "object:state-changed:focused",
-             "object:text-changed"):
+             "object:state-changed:active", "object:text-changed", "window:activate", "window:deactivate"):
     listener.register(kind)
 
 app = wait_for("the program did not appear on the accessibility bus", program, 20)
@@ -104,6 +107,29 @@ frame = wait_for("the program shows no frame", lambda: app.get_child_at_index(0)
 check("the frame's role", frame.get_role(), Atspi.Role.FRAME)
 check("the frame's name", frame.get_name(), "Voltage divider")
 wait_for("no fields", lambda: named(frame, "r2Field"))
+window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Voltage divider$"], capture_output=True, text=True,
+                        timeout=20).stdout.split()[0]
+
+# The frame is active while the window has the keyboard's focus, and only then: another window
+# takes the focus, and gives it back.
+def focus(window_id):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True, timeout=20)
+
+def active():
+    return state(frame, Atspi.StateType.ACTIVE)
+
+focus(window)
+wait_for("the frame is not active with the focus", active)
+other = subprocess.Popen(["xmessage", "-geometry", "+700+0", "-name", "focus-taker", "takes the focus"])
+try:
+    focus(subprocess.run(["xdotool", "search", "--sync", "--classname", "^focus-taker$"], capture_output=True, text=True,
+                         timeout=20).stdout.split()[0])
+    wait_for("the frame stays active with the focus elsewhere", lambda: not active())
+    focus(window)
+    wait_for("the frame is not active with the focus back", active)
+finally:
+    other.terminate()
+    other.wait()
 for ident, name in (("vInField", "Vin: ?"), ("vOutField", "Vout: ?"), ("r1Field", "R1 ?"), ("r2Field", "R2 ?")):
     field = named(frame, ident)
     check(f"{ident}'s name", field.get_name(), name)
@@ -132,8 +158,6 @@ for field in ("r1Field", "r2Field"):
     check("the tolerance wheel's rows", [r.get_name() for r in walk(wheels[3])][1:], ["1%", "5%"])
     if field == "r1Field":
         # The arrow keys choose a wheel; the one chosen is reported as focused.
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Voltage divider$"], capture_output=True,
-                                text=True, timeout=20).stdout.split()[0]
         subprocess.run(["xdotool", "mousemove", "--window", window, "10", "10", "key", "Right"], check=True)
         wait_for("the fraction wheel was not reported focused", lambda: state(wheels[1], Atspi.StateType.FOCUSED))
     press(frame, "done")
@@ -159,7 +183,12 @@ heard_that("the high bound's new text", "insert", "vOutHi")
 heard_that("the keypad appearing", "add", "main", "KeypadController")
 heard_that("the keypad leaving", "remove", "main")
 heard_that("the current appearing", "add", "main", "currentLabel")
-heard_that("the focused wheel", "focused", "picker:1")
+heard_that("the focused wheel", "focused", "picker:1", True)
+# The frame has no id of its own.
+heard_that("the frame made active", "active", "", True)
+heard_that("the frame no longer active", "active", "", False)
+heard_that("the window activated", "window:activate", "", "Voltage divider")
+heard_that("the window deactivated", "window:deactivate", "", "Voltage divider")
 
 print(" | ".join(named(frame, ident).get_name() for ident in ("vInField", "r1Field", "r2Field", "vOutField", "currentLabel")))
 for failure in failures:

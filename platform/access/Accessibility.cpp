@@ -77,6 +77,7 @@ void Accessibility::start()
 {
     provideRoot();
     tree_ = std::make_unique<AccessibleTree>(applicationName_);
+    tree_->setActive(focused_);
     shownTree = tree_.get();
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
         foundation::log("cannot join the accessibility bus");
@@ -95,6 +96,13 @@ void Accessibility::viewsChanged(ui::Window& window, ui::Point origin)
     }
     if (tree_)
         tree_->sync(window, origin);
+}
+
+void Accessibility::windowFocusChanged(bool focused)
+{
+    focused_ = focused;
+    if (tree_)
+        tree_->setActive(focused);
 }
 
 void Accessibility::prepareToWait(std::vector<pollfd>& files, double& seconds)

@@ -29,12 +29,14 @@ public:
     void viewsChanged(ui::Window& window, ui::Point origin) override;
     void prepareToWait(std::vector<pollfd>& files, double& seconds) override;
     void dispatch(const std::vector<pollfd>& files) override;
+    void windowFocusChanged(bool focused) override;
 
 private:
     void start();
 
     std::string applicationName_;
-    bool looked_ = false; // for the bus, once
+    bool looked_ = false;  // for the bus, once
+    bool focused_ = false; // the window's input focus, which may come before the bus is joined
     std::unique_ptr<AccessibleTree> tree_;
     // GLib's side of one wait: the bridge's connection is served by its default main context.
     std::vector<GPollFD> polled_;

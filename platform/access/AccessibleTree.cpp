@@ -62,6 +62,7 @@ struct AccessibleTree::State {
     ui::Window* window = nullptr;
     ui::Point origin;
     Node* focused = nullptr;
+    bool active = false;
 };
 
 namespace {
@@ -115,7 +116,8 @@ AtkStateSet* refStateSet(AtkObject* object)
         atk_state_set_add_state(set, state);
     switch (node->kind) {
     case Kind::Frame:
-        atk_state_set_add_state(set, ATK_STATE_ACTIVE);
+        if (node->state->active)
+            atk_state_set_add_state(set, ATK_STATE_ACTIVE);
         break;
     case Kind::Button:
     case Kind::List:
@@ -629,6 +631,18 @@ AccessibleTree::~AccessibleTree() { state_->application.reset(); } // while the 
 
 AtkObject* AccessibleTree::root() const { return state_->application->object; }
 
+void AccessibleTree::setActive(bool active)
+{
+    State& state = *state_;
+    if (active == state.active)
+        return;
+    state.active = active;
+    if (!state.frame)
+        return;
+    atk_object_notify_state_change(state.frame->object, ATK_STATE_ACTIVE, active);
+    g_signal_emit_by_name(state.frame->object, active ? "activate" : "deactivate");
+}
+
 void AccessibleTree::sync(ui::Window& window, ui::Point origin)
 {
     State& state = *state_;
@@ -641,7 +655,8 @@ void AccessibleTree::sync(ui::Window& window, ui::Point origin)
         syncChildren(*frame);
         update(*frame, true);
         insertChild(*state.application, 0, std::move(frame));
-        g_signal_emit_by_name(state.frame->object, "activate");
+        if (state.active)
+            g_signal_emit_by_name(state.frame->object, "activate");
     }
     update(*state.frame, false);
     syncChildren(*state.frame);

@@ -32,6 +32,9 @@ public:
     /// changed, a wheel's selected row, the focus. `origin` is the window's top left pixel on
     /// the screen. The window must outlive the tree, or the next `sync`.
     void sync(ui::Window& window, ui::Point origin);
+    /// Whether the window is the one the keyboard types into, as its frame reports (active);
+    /// a change is reported at once. Not active until told.
+    void setActive(bool active);
 
     struct State;
 

@@ -27,6 +27,9 @@ public:
     /// After the loop woke, with the files as the wait left them: handles what arrived,
     /// without blocking.
     virtual void dispatch(const std::vector<pollfd>& files) = 0;
+    /// The window gained (`focused`) or lost the keyboard's input focus; it has none until it
+    /// gains it. Optional: by default nothing happens.
+    virtual void windowFocusChanged(bool focused) { (void)focused; }
 };
 
 } // namespace backend

@@ -468,6 +468,9 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
             drawnSurface_ = nullptr;
             menu_.close();
             damage_->addEverything();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            if (guest_)
+                guest_->windowFocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
         break;
     // Touches arrive as mouse events too (SDL's default), so the mouse path serves both.

@@ -170,6 +170,37 @@ TEST_F(AccessibleTreeTest, TheWindowIsAFrameOfButtonsAndLabelsWithoutHiddenOrEmp
         << "in screen pixels, at the screen's scale of 2, from the window's origin";
 }
 
+TEST_F(AccessibleTreeTest, TheFrameIsActiveOnlyWhileTheWindowHasTheInputFocus)
+{
+    AtkObject* frame = atk_object_ref_accessible_child(tree.root(), 0);
+    EXPECT_FALSE(hasState(frame, ATK_STATE_ACTIVE)) << "not until the window gains the focus";
+    std::vector<std::string> heard;
+    auto changed = +[](AtkObject*, gchar* state, gboolean on, gpointer data) {
+        static_cast<std::vector<std::string>*>(data)->push_back(std::string(state) + (on ? " on" : " off"));
+    };
+    g_signal_connect(frame, "state-change", G_CALLBACK(changed), &heard);
+    auto activated = +[](AtkObject*, gpointer data) { static_cast<std::vector<std::string>*>(data)->push_back("activate"); };
+    auto deactivated = +[](AtkObject*, gpointer data) { static_cast<std::vector<std::string>*>(data)->push_back("deactivate"); };
+    g_signal_connect(frame, "activate", G_CALLBACK(activated), &heard);
+    g_signal_connect(frame, "deactivate", G_CALLBACK(deactivated), &heard);
+
+    tree.setActive(true);
+    EXPECT_TRUE(hasState(frame, ATK_STATE_ACTIVE));
+    tree.setActive(true);
+    tree.setActive(false);
+    EXPECT_FALSE(hasState(frame, ATK_STATE_ACTIVE));
+    EXPECT_EQ(heard, (std::vector<std::string>{"active on", "activate", "active off", "deactivate"})) << "each change once";
+    g_signal_handlers_disconnect_by_data(frame, &heard);
+    g_object_unref(frame);
+
+    AccessibleTree focusedFirst{"divider"};
+    focusedFirst.setActive(true);
+    focusedFirst.sync(window, {0, 0});
+    frame = atk_object_ref_accessible_child(focusedFirst.root(), 0);
+    EXPECT_TRUE(hasState(frame, ATK_STATE_ACTIVE)) << "the focus gained before the frame was there";
+    g_object_unref(frame);
+}
+
 TEST_F(AccessibleTreeTest, ATextChangeIsReportedAsNameAndText)
 {
     std::vector<std::string> heard;

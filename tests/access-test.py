@@ -24,7 +24,8 @@ def pump():
         pass
 
 def wait_for(what, probe, seconds=10):
-    """Polls `probe` until it gives something; fails the test with `what` when it never does."""
+    """Polls `probe` until it gives something; fails the test with `what` (or what it gives, when it is
+    a function) when it never does."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump()
@@ -32,7 +33,7 @@ def wait_for(what, probe, seconds=10):
         if found:
             return found
         time.sleep(0.05)
-    print(f"FAIL: {what}")
+    print(f"FAIL: {what() if callable(what) else what}")
     sys.exit(1)
 
 def program():
@@ -170,6 +171,42 @@ current = wait_for("the current was not shown", lambda: named(frame, "currentLab
 check("the current's role", current.get_role(), Atspi.Role.LABEL)
 check("the current's text", current.get_text(0, -1), current.get_name())
 check("the high bound's text", named(frame, "vOutHi").get_text(0, -1), named(frame, "vOutHi").get_name())
+
+# Positions count from where the screen stands: in a window of another shape it is centred, and
+# a window moved takes it along.
+def where(ident):
+    """Where the driver, on the same layouts, puts view `ident`: x, y, width and height in points."""
+    answer = subprocess.run([sys.argv[1]], input=f"where {ident}\n", capture_output=True, text=True, timeout=20)
+    return [float(n) for n in answer.stdout.split()]
+
+def geometry():
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+                           check=True, timeout=20).stdout
+    values = dict(line.split("=") for line in shell.split())
+    return [int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")]
+
+def extents(node):
+    e = node.get_extents(Atspi.CoordType.SCREEN)
+    return [e.x, e.y, e.width, e.height]
+
+def expected_extents(ident):
+    """The view's pixels on the display: the screen fitted into the window as large as it goes,
+    in the middle, whole pixels from the window's corner."""
+    x, y, width, height = geometry()
+    scale = min(width / 320, height / 480)
+    left, top = x + (width - round(320 * scale)) // 2, y + (height - round(480 * scale)) // 2
+    points = where(ident)
+    return [left + round(points[0] * scale), top + round(points[1] * scale), round(points[2] * scale),
+            round(points[3] * scale)]
+
+def near(a, b):
+    return all(abs(p - q) <= 1 for p, q in zip(a, b))
+
+for step in (["windowsize", window, "1000", "960"], ["windowmove", window, "40", "30"], ["windowsize", window, "480", "960"]):
+    subprocess.run(["xdotool", *step], check=True, timeout=20)
+    wait_for(lambda: f"after {step[0]} {' '.join(step[2:])}, the Vin field stands at {extents(named(frame, 'vInField'))}, "
+                     f"not {expected_extents('vInField')}",
+             lambda: near(extents(named(frame, "vInField")), expected_extents("vInField")))
 
 pump()
 heard = set((kind.split(":")[2] if kind.count(":") > 1 else kind, source, child) for kind, source, child in events)

@@ -38,4 +38,4 @@ done
 
 "$divider" 2>"$work/divider.log" &
 program=$!
-/usr/bin/python3 "$(dirname "$0")/access-test.py" || { echo "the program's log:"; cat "$work/divider.log"; exit 1; }
+/usr/bin/python3 "$(dirname "$0")/access-test.py" "$driver" || { echo "the program's log:"; cat "$work/divider.log"; exit 1; }

@@ -105,6 +105,12 @@ void Accessibility::windowFocusChanged(bool focused)
         tree_->setActive(focused);
 }
 
+void Accessibility::windowMoved(ui::Point origin)
+{
+    if (tree_)
+        tree_->moveTo(origin);
+}
+
 void Accessibility::prepareToWait(std::vector<pollfd>& files, double& seconds)
 {
     GMainContext* context = g_main_context_default();

@@ -30,6 +30,7 @@ public:
     void prepareToWait(std::vector<pollfd>& files, double& seconds) override;
     void dispatch(const std::vector<pollfd>& files) override;
     void windowFocusChanged(bool focused) override;
+    void windowMoved(ui::Point origin) override;
 
 private:
     void start();

@@ -643,6 +643,8 @@ void AccessibleTree::setActive(bool active)
     g_signal_emit_by_name(state.frame->object, active ? "activate" : "deactivate");
 }
 
+void AccessibleTree::moveTo(ui::Point origin) { state_->origin = origin; }
+
 void AccessibleTree::sync(ui::Window& window, ui::Point origin)
 {
     State& state = *state_;

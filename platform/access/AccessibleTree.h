@@ -35,6 +35,8 @@ public:
     /// Whether the window is the one the keyboard types into, as its frame reports (active);
     /// a change is reported at once. Not active until told.
     void setActive(bool active);
+    /// The window moved without a change of its views: its top left pixel is now at `origin`.
+    void moveTo(ui::Point origin);
 
     struct State;
 

@@ -30,6 +30,9 @@ public:
     /// The window gained (`focused`) or lost the keyboard's input focus; it has none until it
     /// gains it. Optional: by default nothing happens.
     virtual void windowFocusChanged(bool focused) { (void)focused; }
+    /// The window was moved, and the screen's top left pixel with it to `origin` on the display.
+    /// Optional: by default nothing happens.
+    virtual void windowMoved(ui::Point origin) { (void)origin; }
 };
 
 } // namespace backend

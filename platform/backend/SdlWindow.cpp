@@ -471,6 +471,10 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             if (guest_)
                 guest_->windowFocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        } else if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+            if (guest_) // the views stay as they are, so nothing else would tell where they went
+                guest_->windowMoved({static_cast<double>(event.window.data1 + fit_.x),
+                                     static_cast<double>(event.window.data2 + fit_.y)});
         }
         break;
     // Touches arrive as mouse events too (SDL's default), so the mouse path serves both.

@@ -1,6 +1,7 @@
 """The program as a screen reader sees it on the accessibility bus: its frame and fields, a
 calculation made by pressing them (Vin 12 on the keypad, R1 and R2 on the picker), the result
-read back, and what was reported on the way. Run by access-test.sh with the program started."""
+read back, where a field stands in a resized and moved window, and what was reported on the way.
+Run by access-test.sh with the program started, given the driver's path."""
 
 import subprocess
 import sys
@@ -131,6 +132,7 @@ try:
 finally:
     other.terminate()
     other.wait()
+
 for ident, name in (("vInField", "Vin: ?"), ("vOutField", "Vout: ?"), ("r1Field", "R1 ?"), ("r2Field", "R2 ?")):
     field = named(frame, ident)
     check(f"{ident}'s name", field.get_name(), name)

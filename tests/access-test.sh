@@ -10,6 +10,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v xdotool >/dev/null || missing+=(xdotool)
+command -v xmessage >/dev/null || missing+=(x11-utils)
 command -v dbus-run-session >/dev/null || missing+=(dbus)
 [ -x "$launcher" ] || missing+=(at-spi2-core)
 # Debian's own Python, which has its gi; the first python3 on the PATH may be another.

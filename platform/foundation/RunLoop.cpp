@@ -29,7 +29,21 @@ std::shared_ptr<Timer> RunLoop::scheduleTimer(double interval, bool repeats, std
     return timer;
 }
 
-void RunLoop::fireDueTimers()
+void RunLoop::fireDueTimers() { fireDue(false); }
+
+void RunLoop::wakeIdleTimers()
+{
+    fireDue(true);
+    endIdleness();
+}
+
+void RunLoop::endIdleness()
+{
+    for (auto& timer : timers_)
+        timer->idle_ = false;
+}
+
+void RunLoop::fireDue(bool idleOnly)
 {
     double now = clock().now();
     if (nextFireDate() > now)
@@ -40,7 +54,7 @@ void RunLoop::fireDueTimers()
     std::vector<std::shared_ptr<Timer>> due;
     due.swap(due_);
     for (auto& timer : timers_)
-        if (timer->valid_ && timer->fireDate_ <= now)
+        if (timer->valid_ && timer->fireDate_ <= now && (timer->idle_ || !idleOnly))
             due.push_back(timer);
     if (due.size() > 1)
         std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->fireDate_ < b->fireDate_; });
@@ -56,6 +70,7 @@ void RunLoop::fireDueTimers()
         } else {
             timer->valid_ = false;
         }
+        endIdleness();
         auto action = timer->action_; // the action may invalidate or drop its own timer
         action();
     }
@@ -64,11 +79,15 @@ void RunLoop::fireDueTimers()
     std::erase_if(timers_, [](auto& timer) { return !timer->valid_; });
 }
 
-double RunLoop::nextFireDate() const
+double RunLoop::nextFireDate() const { return earliestFireDate(true); }
+
+double RunLoop::nextWakeDate() const { return earliestFireDate(false); }
+
+double RunLoop::earliestFireDate(bool withIdle) const
 {
     double next = std::numeric_limits<double>::infinity();
     for (auto& timer : timers_)
-        if (timer->valid_)
+        if (timer->valid_ && (withIdle || !timer->idle_))
             next = std::min(next, timer->fireDate_);
     return next;
 }

@@ -11,10 +11,19 @@ class ManualClock;
 
 /// A scheduled action. The run loop keeps a timer alive until it is invalidated
 /// or, for a one-shot timer, until it has fired.
+///
+/// A repeating timer whose next firings would change nothing until something else happens (a
+/// frame timer over a scene at rest) can be made idle: its schedule stays as it was, but a loop
+/// that waits on input need not wake for it (RunLoop::nextWakeDate). Idleness ends as soon as
+/// any timer fires or the loop is woken (RunLoop::wakeIdleTimers), since either may have changed
+/// what the idle timer's next firing would do.
 class Timer {
 public:
     void invalidate() { valid_ = false; }
     bool isValid() const { return valid_; }
+    /// Its owner says its firings change nothing until the next wake; a new timer is not idle.
+    void idleUntilWoken() { idle_ = true; }
+    bool isIdle() const { return idle_; }
     double timeInterval() const { return interval_; }
     bool repeats() const { return repeats_; }
     double fireDate() const { return fireDate_; }
@@ -29,6 +38,7 @@ private:
     double fireDate_;
     std::function<void()> action_;
     bool valid_ = true;
+    bool idle_ = false;
 };
 
 class RunLoop {
@@ -40,12 +50,25 @@ public:
     /// seconds when `repeats`. Intervals below 0.1 ms are taken as 0.1 ms.
     std::shared_ptr<Timer> scheduleTimer(double interval, bool repeats, std::function<void()> action);
 
-    /// Runs, in fire-date order, every timer whose fire date has come by the clock's present.
-    /// A repeating timer that fell behind fires once and then keeps its phase.
+    /// Runs, in fire-date order, every timer whose fire date has come by the clock's present,
+    /// idle or not. A repeating timer that fell behind fires once and then keeps its phase.
+    /// Before each action runs, every timer's idleness ends: the action may change what the
+    /// others' next firings would do.
     void fireDueTimers();
 
     /// The earliest fire date of a valid timer; infinity when none is scheduled.
     double nextFireDate() const;
+
+    /// The earliest fire date of a valid timer that is not idle; infinity when there is none.
+    /// A loop that waits on input sleeps until then.
+    double nextWakeDate() const;
+
+    /// To be called after every wait on input, whatever ended it, before handling what did:
+    /// runs, as fireDueTimers would, each idle timer whose fire date has passed (its skipped
+    /// firings fall into this one), so that what it keeps up is as fresh as if it had fired all
+    /// along; then ends every timer's idleness, so that what the input changes is seen at their
+    /// next firings.
+    void wakeIdleTimers();
 
     /// Moves `clock` forward by `seconds`, stopping at each fire date on the way to run what
     /// falls due there, so that every tick happens at its own time; `afterEachStop`, when given,
@@ -61,6 +84,11 @@ public:
     void removeAllTimers();
 
 private:
+    /// fireDueTimers, or with `idleOnly` only the due timers that are idle.
+    void fireDue(bool idleOnly);
+    void endIdleness();
+    double earliestFireDate(bool withIdle) const;
+
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<Timer>> due_; // fireDueTimers' list, kept for its capacity
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace foundation;
@@ -103,4 +104,99 @@ TEST_F(RunLoopTest, AClockSoFarOnThatTheIntervalIsLostInItsRoundingStillEndsTheA
     EXPECT_GT(loop_.nextFireDate(), clock_.now());
     loop_.advance(clock_, 1);
     EXPECT_EQ(fired, 1) << "no date an interval later can be told from now";
+}
+
+// A frame timer over a scene at rest: it idles itself at every firing, as its owner would.
+class IdleTimerTest : public RunLoopTest {
+protected:
+    void SetUp() override
+    {
+        RunLoopTest::SetUp();
+        frame_ = loop_.scheduleTimer(0.5, true, [this] {
+            ticks_.push_back(clock_.now());
+            frame_->idleUntilWoken();
+        });
+    }
+    std::shared_ptr<Timer> frame_;
+    std::vector<double> ticks_;
+};
+
+TEST_F(IdleTimerTest, AnIdleTimerKeepsItsScheduleButNoLongerSetsTheWake)
+{
+    EXPECT_FALSE(frame_->isIdle()) << "a new timer";
+    EXPECT_EQ(loop_.nextWakeDate(), 100.5);
+    clock_.setNow(100.5);
+    loop_.fireDueTimers();
+    ASSERT_TRUE(frame_->isIdle());
+    EXPECT_EQ(loop_.nextFireDate(), 101.0);
+    EXPECT_EQ(loop_.nextWakeDate(), std::numeric_limits<double>::infinity());
+    loop_.scheduleTimer(2.0, false, [] {});
+    EXPECT_EQ(loop_.nextWakeDate(), 102.5) << "only the timers that are not idle";
+
+    // The manual clock's advance keeps every tick, idle or not.
+    loop_.advance(clock_, 1.1);
+    EXPECT_EQ(ticks_, (std::vector<double>{100.5, 101.0, 101.5}));
+}
+
+TEST_F(IdleTimerTest, AnyTimerFiringEndsIdlenessBeforeItsActionRuns)
+{
+    loop_.advance(clock_, 0.5);
+    ASSERT_TRUE(frame_->isIdle());
+    std::vector<bool> idleWhenOtherRan;
+    loop_.scheduleTimer(0.7, false, [&] { idleWhenOtherRan.push_back(frame_->isIdle()); });
+    clock_.setNow(101.2);
+    loop_.fireDueTimers(); // the frame timer is due first, idles itself, then the other runs
+    EXPECT_EQ(ticks_, (std::vector<double>{100.5, 101.2}));
+    EXPECT_EQ(idleWhenOtherRan, std::vector<bool>{false});
+    EXPECT_FALSE(frame_->isIdle());
+    EXPECT_EQ(loop_.nextWakeDate(), 101.5);
+}
+
+TEST_F(IdleTimerTest, AnIdleTimerThatFellBehindStillFiresOnceWhenDueAndKeepsItsPhase)
+{
+    loop_.advance(clock_, 0.5);
+    clock_.setNow(105.2);
+    loop_.fireDueTimers();
+    EXPECT_EQ(ticks_, (std::vector<double>{100.5, 105.2}));
+    EXPECT_EQ(loop_.nextFireDate(), 105.5);
+    EXPECT_TRUE(frame_->isIdle()) << "it idled itself again";
+}
+
+// After a wait, the idle timers catch up at once (their skipped firings in one) before the
+// input is handled, and are awake after it; the timers that were awake are left to fireDueTimers.
+TEST_F(IdleTimerTest, WakingRunsThePastDueIdleTimersOnceAndLeavesEveryTimerAwake)
+{
+    loop_.advance(clock_, 0.5);
+    int awakeFired = 0;
+    loop_.scheduleTimer(1.0, false, [&] { ++awakeFired; });
+    clock_.setNow(102.7); // idle for four ticks; the other timer is due too
+    loop_.wakeIdleTimers();
+    EXPECT_EQ(ticks_, (std::vector<double>{100.5, 102.7}));
+    EXPECT_EQ(awakeFired, 0);
+    EXPECT_FALSE(frame_->isIdle());
+    EXPECT_EQ(loop_.nextWakeDate(), 101.5) << "the other timer, still due";
+    loop_.fireDueTimers();
+    EXPECT_EQ(awakeFired, 1);
+    EXPECT_EQ(loop_.nextFireDate(), 103.0);
+
+    // Woken before its date, an idle timer is only woken: it fires at that date.
+    clock_.setNow(103.0);
+    loop_.fireDueTimers();
+    ASSERT_TRUE(frame_->isIdle());
+    clock_.setNow(103.2);
+    loop_.wakeIdleTimers();
+    EXPECT_EQ(ticks_.size(), 3u);
+    EXPECT_FALSE(frame_->isIdle());
+    EXPECT_EQ(loop_.nextWakeDate(), 103.5);
+}
+
+TEST_F(IdleTimerTest, ATimerMadeInPlaceOfAnIdleOneIsAwake)
+{
+    loop_.advance(clock_, 0.5);
+    frame_->invalidate();
+    auto next = loop_.scheduleTimer(1.0 / 30, true, [] {});
+    EXPECT_FALSE(next->isIdle());
+    EXPECT_DOUBLE_EQ(loop_.nextWakeDate(), 100.5 + 1.0 / 30);
+    loop_.removeAllTimers();
+    EXPECT_EQ(loop_.nextWakeDate(), std::numeric_limits<double>::infinity());
 }

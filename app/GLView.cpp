@@ -78,21 +78,34 @@ bool GLView::setDrawnScale(double pixelsPerPoint)
     return true;
 }
 
-void GLView::drawView()
+void GLView::drawView() { drawFrame(); }
+
+bool GLView::drawFrame()
 {
     // Before the first layout pass there is nothing to draw into, and nothing to show.
     if (!buffers.viewFramebuffer)
-        return;
+        return false;
     // Only one context is current at a time; another view's may be, when tests hold several screens.
     if (EAGLContext::currentContext() != context_.get())
         EAGLContext::setCurrentContext(context_.get());
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, drawnBuffers().viewFramebuffer);
     if (delegate_ && !delegate_->drawView(this))
-        return;
+        return true;
     // The delegate may have changed the scale, and with it the framebuffer.
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, drawnBuffers().viewRenderbuffer);
     context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
     setNeedsDisplay();
+    return false;
+}
+
+void GLView::tick()
+{
+    // Ticks that would draw nothing need not wake the process; the run loop wakes the timer
+    // again when anything else happens. Frames drawn out of turn (drawView) leave it as it is.
+    const bool keptLastFrame = drawFrame();
+    if (keptLastFrame && delegate_ && delegate_->nextFramesRepeat(this))
+        if (auto timer = animationTimer_.lock())
+            timer->idleUntilWoken();
 }
 
 void GLView::setAnimationSpeed(float speed) { setAnimationInterval(1.0 / double(speed)); }
@@ -100,7 +113,7 @@ void GLView::setAnimationSpeed(float speed) { setAnimationInterval(1.0 / double(
 void GLView::startAnimation()
 {
     stopAnimation();
-    animationTimer_ = foundation::RunLoop::main().scheduleTimer(animationInterval_, true, [this] { drawView(); });
+    animationTimer_ = foundation::RunLoop::main().scheduleTimer(animationInterval_, true, [this] { tick(); });
 }
 
 void GLView::stopAnimation()

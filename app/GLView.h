@@ -65,6 +65,12 @@ public:
 private:
     explicit GLView(std::unique_ptr<EAGLContext> context);
 
+    /// Does drawView's work. True when the delegate kept the last frame (it would have been
+    /// repeated) and nothing was presented.
+    bool drawFrame();
+    /// The frame timer's tick: a frame, after which a picture at rest lets the timer idle.
+    void tick();
+
     /// The framebuffer the frames are drawn into now.
     const gl::LayerFramebuffer& drawnBuffers() const { return coarseBuffers_.viewFramebuffer ? coarseBuffers_ : buffers; }
 

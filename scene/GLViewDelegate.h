@@ -3,7 +3,7 @@
 
 class SceneView;
 
-/// The two operations a GL view sends its delegate.
+/// The operations a GL view sends its delegate.
 class GLViewDelegate {
 public:
     virtual ~GLViewDelegate() = default;
@@ -11,6 +11,10 @@ public:
     /// be the one drawn last and the framebuffer was left as it was (its backing is retained),
     /// so that there is nothing new to present.
     virtual bool drawView(SceneView* view) = 0;
+    /// Asked after a frame timer's tick drew nothing: true when every later frame would repeat
+    /// that one too until something other than the clock changes (the picture is at rest), so
+    /// that the timer need not wake the process for them. False unless a delegate knows better.
+    virtual bool nextFramesRepeat(const SceneView*) const { return false; }
     /// The view has made a complete framebuffer: set viewport, projection and fixed state.
     virtual void setupView(SceneView* view) = 0;
 };

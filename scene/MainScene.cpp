@@ -120,7 +120,7 @@ bool MainScene::drawView(SceneView* view)
 {
     // The framebuffer keeps its last frame, so a frame that would repeat it costs nothing: a
     // still scene redraws only when a colour, a turn or the clear colour changes.
-    DrawnScene scene{DrawnResistor(*r1Model_), DrawnResistor(*r2Model_), clearAlpha};
+    DrawnScene scene = sceneNow();
     const bool changed = scene != lastDrawnScene;
     if (changed) {
         // Tumbling resistors show no detail finer than a point: drawn at about one pixel a point
@@ -150,4 +150,11 @@ bool MainScene::drawView(SceneView* view)
     r1Model_->setRotation(0, a, 2 * a);
     r2Model_->setRotation(a, a / 2, a / 3);
     return changed;
+}
+
+bool MainScene::nextFramesRepeat(const SceneView*) const { return !spinResistors && sceneNow() == lastDrawnScene; }
+
+MainScene::DrawnScene MainScene::sceneNow() const
+{
+    return {DrawnResistor(*r1Model_), DrawnResistor(*r2Model_), clearAlpha};
 }

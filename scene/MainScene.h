@@ -33,6 +33,10 @@ public:
     void setupView(SceneView* view) override;
     void setPerspectiveView();
     bool drawView(SceneView* view) override;
+    /// True out of the spin when the scene as it now stands, with the turns set for the next
+    /// frame, is the one drawn last: until something sets a colour, the spin or the framebuffer,
+    /// every frame would repeat it.
+    bool nextFramesRepeat(const SceneView* view) const override;
 
     /// None before createScene.
     ResistorModel* r1Model() const { return r1Model_.get(); }
@@ -64,6 +68,9 @@ private:
         float clearAlpha;
         bool operator==(const DrawnScene&) const = default;
     };
+
+    /// What the next frame would show.
+    DrawnScene sceneNow() const;
 
     SceneView* view_ = nullptr; // the view drawn on, not owned
     std::unique_ptr<ResistorModel> r1Model_;

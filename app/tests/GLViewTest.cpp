@@ -18,17 +18,21 @@ namespace {
 
 using foundation::RunLoop;
 
-// Writes down what the view asks of it; each frame clears to opaque blue.
+// Writes down what the view asks of it; each frame clears to opaque blue, unless it keeps the last.
 struct RecordingDelegate : GLViewDelegate {
     void setupView(SceneView* view) override { calls.push_back("setup " + std::to_string(int(view->bounds().width))); }
     bool drawView(SceneView*) override
     {
         calls.push_back("draw");
+        if (!drawsNew)
+            return false;
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return true;
     }
+    bool nextFramesRepeat(const SceneView*) const override { return atRest; }
     std::vector<std::string> calls;
+    bool drawsNew = true, atRest = false;
 };
 
 class LogLines {
@@ -204,6 +208,37 @@ TEST_F(GLViewTest, FrameTimerRules)
         EXPECT_EQ(view_->animationTimer()->timeInterval(), c.interval);
         EXPECT_EQ(RunLoop::main().timerCount(), others + 1);
     }
+}
+
+TEST_F(GLViewTest, OnlyATickThatKeptTheLastFrameOfAPictureAtRestIdlesTheTimer)
+{
+    view_->layoutIfNeeded();
+    struct Case {
+        const char* what;
+        bool drawsNew, atRest, idle;
+    };
+    const Case cases[] = {
+        {"a new frame", true, true, false},
+        {"the last frame kept, more to come", false, false, false},
+        {"the last frame kept, the picture at rest", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view_->setAnimationSpeed(30);
+        delegate_.drawsNew = c.drawsNew;
+        delegate_.atRest = c.atRest;
+        view_->drawView();
+        ASSERT_NE(view_->animationTimer(), nullptr);
+        EXPECT_FALSE(view_->animationTimer()->isIdle()) << "after a frame out of turn";
+        RunLoop::main().advance(clock_, 1.0 / 30);
+        EXPECT_EQ(view_->animationTimer()->isIdle(), c.idle);
+    }
+    view_->setAnimationSpeed(2);
+    EXPECT_FALSE(view_->animationTimer()->isIdle()) << "a restarted timer";
+
+    view_->setDelegate(nullptr); // every frame is presented
+    RunLoop::main().advance(clock_, 0.5);
+    EXPECT_FALSE(view_->animationTimer()->isIdle());
 }
 
 TEST_F(GLViewTest, DrawingPutsItsOwnContextBackWhenAnotherIsCurrent)

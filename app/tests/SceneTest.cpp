@@ -285,6 +285,43 @@ TEST_F(SceneTest, AStillSceneIsPresentedAgainOnlyWhenItsPictureChanges)
     EXPECT_EQ(layer().presentCount(), presents + 2);
 }
 
+// Ticks over a still scene already shown need not wake the window; any other frame must come.
+TEST_F(SceneTest, TheFrameTimerIdlesOnlyWhileTheSceneShownStandsStill)
+{
+    layOut(); // the first frame
+    const auto idle = [this] { return glView().animationTimer()->isIdle(); };
+    const auto tick = [this] { RunLoop::main().advance(clock_, glView().animationTimer()->timeInterval()); };
+    tick();
+    EXPECT_TRUE(idle()) << "the first screen";
+
+    solve("Vin: 10V", "4.7K 5%", "4.7K 5%");
+    tick();
+    EXPECT_TRUE(idle()) << "its new colours were drawn at once";
+    screen_->r2_value->setText("1K 5%");
+    screen_->solve(); // new colours, drawn at the next tick
+    EXPECT_FALSE(mainScene().nextFramesRepeat(&glView()));
+    tick();
+    EXPECT_FALSE(idle()) << "the tick that drew the colours";
+    tick();
+    EXPECT_TRUE(idle());
+
+    solve("Vin: 2354V", "4.7K 5%", "4.7K 5%");
+    for (int i = 0; i < 5; ++i) {
+        tick();
+        EXPECT_FALSE(idle()) << "spinning, tick " << i;
+    }
+    solve("Vin: 10V", "4.7K 5%", "4.7K 5%"); // drawn at once, still turned, the background clear
+    EXPECT_FALSE(mainScene().nextFramesRepeat(&glView())) << "the upright frame is still to come";
+    tick();
+    EXPECT_FALSE(idle());
+    tick();
+    EXPECT_TRUE(idle());
+
+    glView().layoutSubviews(); // a new framebuffer, drawn at once
+    tick();
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(SceneTest, ANotANumberValueLeavesAStillSceneStill)
 {
     layOut();

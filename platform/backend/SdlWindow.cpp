@@ -264,14 +264,19 @@ int SdlWindow::run(ui::Application& application)
             // The screen stands inside the window where the fit put it, not at its corner.
             guest_->viewsChanged(*window, {static_cast<double>(x + fit_.x), static_cast<double>(y + fit_.y)});
         }
-        // Sleep until the next timer is due or input arrives, whichever comes first.
-        double wait = loop.nextFireDate() - foundation::clock().now();
+        // Sleep until the next timer is due or input arrives, whichever comes first. Idle timers
+        // (a frame timer over a still scene) do not wake the process.
+        double wait = loop.nextWakeDate() - foundation::clock().now();
         std::vector<pollfd>& files = files_;
         files.clear();
         if (guest_)
             guest_->prepareToWait(files, wait);
         SDL_Event event;
-        for (bool got = waitForInput(wait, event, files); got && !quit_; got = SDL_PollEvent(&event)) {
+        bool got = waitForInput(wait, event, files);
+        // Whatever ended the wait may change what the idle timers' next ticks do; and their
+        // skipped ticks catch up first, as on a loop that woke for every one.
+        loop.wakeIdleTimers();
+        for (; got && !quit_; got = SDL_PollEvent(&event)) {
             try {
                 handle(event, *window);
             } catch (const ui::LayoutError& error) {

@@ -51,30 +51,32 @@ bool GLView::createFramebuffer()
 
 void GLView::destroyFramebuffer()
 {
-    gl::destroyLayerFramebuffer(coarseBuffers_);
     gl::destroyLayerFramebuffer(buffers);
+    coarseScale_ = 0;
 }
 
 bool GLView::setDrawnScale(double pixelsPerPoint)
 {
-    if (!(pixelsPerPoint > 0 && pixelsPerPoint < layer_->contentsScale())) {
-        gl::destroyLayerFramebuffer(coarseBuffers_);
+    const double scale = pixelsPerPoint > 0 && pixelsPerPoint < layer_->contentsScale() ? pixelsPerPoint : 0;
+    if (scale == coarseScale_) {
         glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
         return true;
     }
-    if (coarseBuffers_.viewFramebuffer && coarseScale_ == pixelsPerPoint) {
-        glBindFramebufferOES(GL_FRAMEBUFFER_OES, coarseBuffers_.viewFramebuffer);
-        return true;
-    }
-    gl::destroyLayerFramebuffer(coarseBuffers_);
-    const GLenum status = gl::createLayerFramebuffer(*context_, layer_, coarseBuffers_, pixelsPerPoint);
+    // The framebuffer is made anew at the drawn size and the old one given back: frames drawn
+    // coarse (the tumbling scene) cost a quarter of the clear and the read-back, and no memory
+    // is held for the full-size frames meanwhile.
+    gl::LayerFramebuffer made;
+    const GLenum status = gl::createLayerFramebuffer(*context_, layer_, made, scale);
     if (status != GL_FRAMEBUFFER_COMPLETE_OES) {
-        foundation::log("failed to make complete framebuffer object %x at %g pixels a point", status, pixelsPerPoint);
-        gl::destroyLayerFramebuffer(coarseBuffers_);
+        foundation::log("failed to make complete framebuffer object %x at %g pixels a point", status,
+                        scale > 0 ? scale : layer_->contentsScale());
+        gl::destroyLayerFramebuffer(made);
         glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
         return false;
     }
-    coarseScale_ = pixelsPerPoint;
+    gl::destroyLayerFramebuffer(buffers);
+    buffers = made;
+    coarseScale_ = scale;
     return true;
 }
 
@@ -88,11 +90,11 @@ bool GLView::drawFrame()
     // Only one context is current at a time; another view's may be, when tests hold several screens.
     if (EAGLContext::currentContext() != context_.get())
         EAGLContext::setCurrentContext(context_.get());
-    glBindFramebufferOES(GL_FRAMEBUFFER_OES, drawnBuffers().viewFramebuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, buffers.viewFramebuffer);
     if (delegate_ && !delegate_->drawView(this))
         return true;
     // The delegate may have changed the scale, and with it the framebuffer.
-    glBindRenderbufferOES(GL_RENDERBUFFER_OES, drawnBuffers().viewRenderbuffer);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, buffers.viewRenderbuffer);
     context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
     setNeedsDisplay();
     return false;

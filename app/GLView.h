@@ -71,15 +71,9 @@ private:
     /// The frame timer's tick: a frame, after which a picture at rest lets the timer idle.
     void tick();
 
-    /// The framebuffer the frames are drawn into now.
-    const gl::LayerFramebuffer& drawnBuffers() const { return coarseBuffers_.viewFramebuffer ? coarseBuffers_ : buffers; }
-
     gl::LayerFramebuffer buffers; // backingWidth, backingHeight and the three buffer names
     double animationInterval_ = 0;
-    // Frames drawn coarser than the layer go into a framebuffer of their size: clearing a
-    // framebuffer costs by its size, however small the viewport. None at the layer's scale.
-    gl::LayerFramebuffer coarseBuffers_;
-    double coarseScale_ = 0; // pixels per point of coarseBuffers_
+    double coarseScale_ = 0; // pixels per point of `buffers` when coarser than the layer's, else 0
     GLViewDelegate* delegate_ = nullptr;
     std::unique_ptr<EAGLContext> context_;
     std::weak_ptr<foundation::Timer> animationTimer_; // the run loop keeps it alive

@@ -66,6 +66,7 @@ std::vector<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const std:
     constexpr int joinedGap = 16; // rows
     if (kept.size() != now.size()) {
         kept = now;
+        kept.shrink_to_fit(); // nothing kept of a larger frame
         return {PixelRect{0, 0, width, height}};
     }
     std::vector<PixelRect> bands;

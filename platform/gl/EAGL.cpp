@@ -245,7 +245,8 @@ bool EAGLContext::presentRenderbuffer(GLenum target)
                                  GLuint(renderbuffer));
     auto& image = layer->image_;
     const std::size_t row = std::size_t(width) * 4;
-    image.resize(row * std::size_t(height));
+    if (image.size() != row * std::size_t(height))
+        image = std::vector<std::uint8_t>(row * std::size_t(height)); // nothing kept of a larger frame
     glReadPixels(0, 0, width, height, readsBGRA_ ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, image.data());
     glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, 0);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(framebuffer));

@@ -336,8 +336,8 @@ std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Wind
     // Moving views are damaged and drawn where they stand at this one instant.
     foundation::ClockFreeze frame;
     Damage::Taken taken = damage.take();
-    if (taken.beneathChanged)
-        dropBackdrop();
+    if (taken.beneathChanged || taken.layerRects.empty())
+        dropBackdrop(); // out of date, or not needed while the layer stands still
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, fit.x, fit.y);
     cairo_scale(cr, fit.scale, fit.scale);

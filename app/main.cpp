@@ -7,6 +7,8 @@
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,6 +40,10 @@ int main(int argc, char** argv)
     // Xlib's input method reads the locale's whole Compose table when the window opens (10 to 15
     // ms) for sequences that figures never use; unless the user names a table, it reads none.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // Buffers of a frame's size come and go with the window's size and the spin. In mappings of
+    // their own they give their memory back when freed; glibc would otherwise move its threshold
+    // up past them after the first is freed, and later ones would stay in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string problem;
     // The window comes first: SDL's X11 set-up must happen before EGL's.
     std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(dividerKeys(), problem);

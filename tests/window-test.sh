@@ -5,8 +5,8 @@
 # Ctrl+minus, Ctrl+plus and Ctrl+0, resize it (xdotool windowsize) and type Vin anew in the
 # resized window; read the result, keep a screenshot of the resized window. Then runs by the
 # keyboard alone: a whole calculation from the first screen with Escape out of the picker and
-# the selector, Ctrl+N back to the first screen, and the help in and out (by F1, ? and its
-# button). Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
+# the selector, Ctrl+N back to the first screen, the help in and out (by F1, ? and its
+# button), and SIGTERM in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
 driver=$2
@@ -166,4 +166,17 @@ case "$(label about)" in
   "divider "*) ;;
   *) echo "FAIL: the help is not up, or says \"$(label about)\" in place of the program's name and version"; status=1 ;;
 esac
+
+# SIGTERM (as at logout) ends the program cleanly, also while the resistors spin: the main
+# thread takes it only while it waits, which it then ends.
+start
+press i 2 3 5 4 Return t Return b Return
+rm -f "$work/labels.txt"
+kill -TERM "$program"
+for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then echo "FAIL: SIGTERM did not end the spinning program"; exit 1; fi
+wait "$program" || { echo "FAIL: the program ended with status $? on SIGTERM"; cat "$work/divider.log"; exit 1; }
+program=
+echo "SIGTERM in the spin: $(label vInLabel) | $(label vOutLabel)"
+check vInLabel "Vin: 2354V"
 exit $status

@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
-#include "access/Accessibility.h"
+#include "accessibility/Accessibility.h"
 #include "backend/SdlWindow.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
@@ -55,8 +55,8 @@ int main(int argc, char** argv)
         window->setIcon(*icon);
     else
         foundation::log("no window icon: no divider.png of %d pixels installed or built", windowIconSize);
-    assistive::Accessibility accessibility("divider"); // screen readers, where the desktop has their bus
-    window->setGuest(&accessibility);
+    accessibility::Accessibility screenReaders("divider"); // where the desktop has their bus
+    window->setGuest(&screenReaders);
     registerApplicationClasses();
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);
 }

@@ -1,5 +1,5 @@
 /// \file Accessible objects that mirror the view tree, and the differences reported as ATK signals.
-#include "access/AccessibleTree.h"
+#include "accessibility/AccessibleTree.h"
 
 #include "backend/Pointer.h"
 #include "backend/ViewGeometry.h"
@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace assistive {
+namespace accessibility {
 
 namespace {
 
@@ -674,4 +674,4 @@ void AccessibleTree::sync(ui::Window& window, ui::Point origin)
         atk_object_notify_state_change(focused->object, ATK_STATE_FOCUSED, TRUE);
 }
 
-} // namespace assistive
+} // namespace accessibility

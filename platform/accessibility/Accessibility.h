@@ -9,7 +9,7 @@
 
 typedef struct _GPollFD GPollFD;
 
-namespace assistive {
+namespace accessibility {
 
 class AccessibleTree;
 
@@ -46,4 +46,4 @@ private:
     bool prepared_ = false;
 };
 
-} // namespace assistive
+} // namespace accessibility

@@ -1,7 +1,7 @@
 /// \file Joining the accessibility bus, and serving it from the window's loop.
-#include "access/Accessibility.h"
+#include "accessibility/Accessibility.h"
 
-#include "access/AccessibleTree.h"
+#include "accessibility/AccessibleTree.h"
 #include "foundation/Log.h"
 
 #include <atk-bridge.h>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace assistive {
+namespace accessibility {
 
 namespace {
 
@@ -145,4 +145,4 @@ void Accessibility::dispatch(const std::vector<pollfd>& files)
     g_main_context_release(context);
 }
 
-} // namespace assistive
+} // namespace accessibility

@@ -14,7 +14,7 @@ namespace ui {
 class Window;
 }
 
-namespace assistive {
+namespace accessibility {
 
 class AccessibleTree {
 public:
@@ -44,4 +44,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-} // namespace assistive
+} // namespace accessibility

@@ -1,6 +1,6 @@
 /// \file The accessible objects of a small window: what they are, say and do, and what is
 /// reported when the views change. No bus: the objects are read through ATK itself.
-#include "access/AccessibleTree.h"
+#include "accessibility/AccessibleTree.h"
 
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using assistive::AccessibleTree;
+using accessibility::AccessibleTree;
 
 template <class T>
 std::shared_ptr<T> add(ui::View& parent, const std::string& name, ui::Rect frame)

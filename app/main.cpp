@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     else
         foundation::log("no window icon: no divider.png of %d pixels installed or built", windowIconSize);
     accessibility::Accessibility screenReaders("divider"); // where the desktop has their bus
-    window->setGuest(&screenReaders);
+    window->setAccessibilityBus(&screenReaders);
     registerApplicationClasses();
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);
 }

@@ -2,7 +2,7 @@
 /// tools read the window's views and press its controls through ATK and its bridge to AT-SPI.
 #pragma once
 
-#include "backend/LoopGuest.h"
+#include "backend/AccessibilityBusHook.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ bool accessibilityBusPresent();
 
 /// Joins the bus once the window's first frame is shown, where there is one; where there is
 /// none it does nothing at all, and that is no error.
-class Accessibility : public backend::LoopGuest {
+class Accessibility : public backend::AccessibilityBusHook {
 public:
     /// `applicationName` is the name the program goes by on the bus.
     explicit Accessibility(std::string applicationName);

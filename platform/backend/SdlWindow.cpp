@@ -258,19 +258,19 @@ int SdlWindow::run(ui::Application& application)
                 reportMilestone("first frame");
             firstFrame = false;
         }
-        if (guest_ && !firstFrame && damage_->takeHeard()) {
+        if (accessibilityBus_ && !firstFrame && damage_->takeHeard()) {
             int x = 0, y = 0;
             SDL_GetWindowPosition(window_, &x, &y);
             // The screen stands inside the window where the fit put it, not at its corner.
-            guest_->viewsChanged(*window, {static_cast<double>(x + fit_.x), static_cast<double>(y + fit_.y)});
+            accessibilityBus_->viewsChanged(*window, {static_cast<double>(x + fit_.x), static_cast<double>(y + fit_.y)});
         }
         // Sleep until the next timer is due or input arrives, whichever comes first. Idle timers
         // (a frame timer over a still scene) do not wake the process.
         double wait = loop.nextWakeDate() - foundation::clock().now();
         std::vector<pollfd>& files = files_;
         files.clear();
-        if (guest_)
-            guest_->prepareToWait(files, wait);
+        if (accessibilityBus_)
+            accessibilityBus_->prepareToWait(files, wait);
         SDL_Event event;
         bool got = waitForInput(wait, event, files);
         // Whatever ended the wait may change what the idle timers' next ticks do; and their
@@ -284,8 +284,8 @@ int SdlWindow::run(ui::Application& application)
                 foundation::alert("%s", error.what());
             }
         }
-        if (guest_)
-            guest_->dispatch(files);
+        if (accessibilityBus_)
+            accessibilityBus_->dispatch(files);
         loop.fireDueTimers();
     }
     if (const char* folder = std::getenv("DIVIDER_DUMP")) {
@@ -361,7 +361,7 @@ void SdlWindow::resizeTo(double scale)
 bool SdlWindow::waitForInput(double seconds, SDL_Event& event, std::vector<pollfd>& files)
 {
     if (!xConnection_.usable() && !files.empty())
-        seconds = std::min(seconds, 0.02); // the guest's files cannot be waited on here: look often
+        seconds = std::min(seconds, 0.02); // the bus's files cannot be waited on here: look often
     int milliseconds = std::isinf(seconds) ? -1 : static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000));
     if (!xConnection_.usable())
         return milliseconds < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, milliseconds);
@@ -474,11 +474,11 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
             menu_.close();
             damage_->addEverything();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            if (guest_)
-                guest_->windowFocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            if (accessibilityBus_)
+                accessibilityBus_->windowFocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         } else if (event.window.event == SDL_WINDOWEVENT_MOVED) {
-            if (guest_) // the views stay as they are, so nothing else would tell where they went
-                guest_->windowMoved({static_cast<double>(event.window.data1 + fit_.x),
+            if (accessibilityBus_) // the views stay as they are, so nothing else would tell where they went
+                accessibilityBus_->windowMoved({static_cast<double>(event.window.data1 + fit_.x),
                                      static_cast<double>(event.window.data2 + fit_.y)});
         }
         break;

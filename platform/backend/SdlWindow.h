@@ -5,7 +5,7 @@
 #include "backend/ContextMenu.h"
 #include "backend/Damage.h"
 #include "backend/Keys.h"
-#include "backend/LoopGuest.h"
+#include "backend/AccessibilityBusHook.h"
 #include "backend/Pointer.h"
 #include "backend/Renderer.h"
 #include "backend/ViewGeometry.h"
@@ -40,14 +40,14 @@ public:
     /// desktop's default icon (the log says why).
     void setIcon(const std::string& path);
     /// Served in every pass of the loop from the first frame on; not owned; nullptr for none.
-    void setGuest(LoopGuest* guest) { guest_ = guest; }
+    void setAccessibilityBus(AccessibilityBusHook* hook) { accessibilityBus_ = hook; }
 
 
 private:
     SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys);
     /// Draws what is damaged into the window surface and presents those rectangles.
     void present(ui::Window& window);
-    /// Sleeps until input comes, one of the guest's `files` is ready, or `seconds` have passed
+    /// Sleeps until input comes, one of the bus hook's `files` is ready, or `seconds` have passed
     /// (infinity: until input); true with the first input in `event`.
     bool waitForInput(double seconds, SDL_Event& event, std::vector<pollfd>& files);
     /// Fits the screen to a window surface of `width` × `height` pixels: its scale and place,
@@ -79,7 +79,7 @@ private:
     Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
     cairo_surface_t* cairoSurface_ = nullptr;
-    LoopGuest* guest_ = nullptr;
+    AccessibilityBusHook* accessibilityBus_ = nullptr;
     int typing_ = 0; // the scancode of the key whose text comes next
     std::vector<pollfd> files_; // what the loop waits on beside X, kept so that a tick allocates nothing
     bool xTouched_ = true; // SDL's queue, X requests or X events touched since the last wait

@@ -1,5 +1,5 @@
-/// \file What the window's loop serves beside the views: told when they change, and given
-/// its turn to wait on files of its own and to handle what arrived on them.
+/// \file The hook by which the window's loop serves the accessibility bus: told when the views
+/// change, and given its turn to wait on the bus's files and to handle what arrived on them.
 #pragma once
 
 #include "ui/Geometry.h"
@@ -14,9 +14,9 @@ class Window;
 
 namespace backend {
 
-class LoopGuest {
+class AccessibilityBusHook {
 public:
-    virtual ~LoopGuest() = default;
+    virtual ~AccessibilityBusHook() = default;
     /// Views of `window` may have changed, whether or not that drew anything; the first call
     /// comes once the first frame is on the screen. `origin` is where the screen's top left
     /// pixel stands on the display (the window's corner plus where the screen sits in it).

@@ -182,6 +182,10 @@ public:
         }
         if (auto caption = entry.string("labelledBy"))
             captions_.push_back({view, *caption, entry.where()});
+        if (auto label = entry.string("accessibilityLabel"))
+            view->setAccessibilityLabel(*label);
+        if (auto hint = entry.string("accessibilityHint"))
+            view->setAccessibilityHint(*hint);
         if (auto tag = entry.integer("tag"))
             view->setTag(*tag);
         if (auto hidden = entry.boolean("hidden"))

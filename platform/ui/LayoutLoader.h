@@ -3,7 +3,8 @@
 /// A layout is a property list whose root dictionary holds the entry "view". Every entry is a
 /// dictionary with "class" and "frame" ([x, y, width, height]) and optionally "name", "tag",
 /// "hidden", "backgroundColor" ([r, g, b, a]), "labelledBy" (the name of the layout's label that
-/// says what the view is), "outlet" (the controller's outlet to fill),
+/// says what the view is), "accessibilityLabel" and "accessibilityHint" (what a screen reader calls
+/// the view and says of it), "outlet" (the controller's outlet to fill),
 /// "actions" (a dictionary of "touchDown" / "touchUpInside" to the controller's action names),
 /// "subviews" (an array of entries) and the properties of its class (a PickerView's "dataSource"
 /// and "delegate" can only be "owner", the controller). Anything unknown, missing

@@ -46,6 +46,14 @@ public:
     /// reader to name the view by. Held weakly; none unless set.
     std::shared_ptr<Label> labelledBy() const { return labelledBy_.lock(); }
     void setLabelledBy(std::weak_ptr<Label> label) { labelledBy_ = std::move(label); }
+    /// What a screen reader calls the view where what it shows does not say ("Help" for "?");
+    /// empty for what it shows.
+    const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
+    /// What a screen reader says of the view after its name: what it does, or what it is now
+    /// ("computed"); empty for nothing.
+    const std::string& accessibilityHint() const { return accessibilityHint_; }
+    void setAccessibilityHint(std::string hint) { accessibilityHint_ = std::move(hint); }
 
     View* superview() const { return superview_; }
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
@@ -124,6 +132,8 @@ private:
     Color backgroundColor_ = Color::clear();
     std::string name_;
     std::weak_ptr<Label> labelledBy_;
+    std::string accessibilityLabel_;
+    std::string accessibilityHint_;
     View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     bool needsLayout_ = true;

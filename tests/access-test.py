@@ -218,7 +218,7 @@ def heard_that(what, kind, source, child=None):
         failures.append(f"not reported: {what}")
 
 heard_that("Vout's new name", "accessible-name", "vOutField")
-heard_that("the high bound's new text", "insert", "vOutHi")
+heard_that("the high bound appearing", "add", "main", "vOutHi")
 heard_that("the keypad appearing", "add", "main", "KeypadController")
 heard_that("the keypad leaving", "remove", "main")
 heard_that("the current appearing", "add", "main", "currentLabel")

@@ -1,6 +1,8 @@
 /// \file Accessible objects that mirror the view tree, and the differences reported as ATK signals.
 #include "accessibility/AccessibleTree.h"
 
+#include "accessibility/Presentation.h"
+
 #include "backend/Pointer.h"
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
@@ -8,26 +10,20 @@
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <atk/atk.h>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace accessibility {
 
 namespace {
 
-enum class Kind { Application, Frame, Panel, Button, Label, List, Row };
-
-struct Wanted {
-    Kind kind;
-    std::shared_ptr<ui::View> view;
-    long index; // a wheel's component, a row's row; -1 otherwise
-};
+using Kind = Role;
 
 /// One accessible object and the view (or the wheel, or the row) it stands for.
 struct Node {
@@ -39,7 +35,8 @@ struct Node {
     long index;
     AtkObject* object = nullptr;
     std::vector<std::unique_ptr<Node>> children;
-    std::string text;   // a label's text as last reported
+    std::string text;   // a label's or a text field's text as last reported
+    std::string keyBinding;
     long selected = -1; // a wheel's selected row as last reported
 
     Node(Kind k, AccessibleTree::State* s, Node* p, const ui::View* v, long i);
@@ -48,15 +45,17 @@ struct Node {
     ui::View* target() const;
     ui::PickerView* picker() const { return dynamic_cast<ui::PickerView*>(target()); }
     long component() const { return kind == Kind::Row ? parent->index : index; }
-    bool matches(const Wanted& wanted) const
+    bool matches(const Item& wanted) const
     {
-        return kind == wanted.kind && key == wanted.view.get() && index == wanted.index && !view.expired();
+        return kind == wanted.role && key == wanted.view.get() && index == wanted.index && !view.expired();
     }
 };
 
 } // namespace
 
 struct AccessibleTree::State {
+    explicit State(KeyCaps keyCaps) : presentation(std::move(keyCaps)) {}
+    Presentation presentation;
     std::unique_ptr<Node> application;
     Node* frame = nullptr;
     ui::Window* window = nullptr;
@@ -122,6 +121,11 @@ AtkStateSet* refStateSet(AtkObject* object)
     case Kind::Button:
     case Kind::List:
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
+        break;
+    case Kind::Entry:
+        atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
+        atk_state_set_add_state(set, ATK_STATE_EDITABLE);
+        atk_state_set_add_state(set, ATK_STATE_SINGLE_LINE);
         break;
     case Kind::Row:
         atk_state_set_add_state(set, ATK_STATE_SELECTABLE);
@@ -254,6 +258,12 @@ const gchar* actionName(AtkAction*, gint i) { return i == 0 ? "press" : nullptr;
 
 const gchar* actionDescription(AtkAction*, gint i) { return i == 0 ? "Presses it, as a tap would" : nullptr; }
 
+const gchar* actionKeyBinding(AtkAction* action, gint i)
+{
+    Node* node = nodeOf(action);
+    return node && i == 0 && !node->keyBinding.empty() ? node->keyBinding.c_str() : nullptr;
+}
+
 gchar* text(AtkText* accessible, gint start, gint end)
 {
     Node* node = nodeOf(accessible);
@@ -270,7 +280,12 @@ gint characterCount(AtkText* accessible)
     return node ? static_cast<gint>(g_utf8_strlen(node->text.c_str(), -1)) : 0;
 }
 
-gint caretOffset(AtkText*) { return -1; } // a label has no caret
+// A label has no caret; what is typed goes at a text field's end.
+gint caretOffset(AtkText* accessible)
+{
+    Node* node = nodeOf(accessible);
+    return node && node->kind == Kind::Entry ? characterCount(accessible) : -1;
+}
 
 gboolean addSelection(AtkSelection* selection, gint row)
 {
@@ -326,6 +341,7 @@ void actionInit(gpointer iface, gpointer)
     action->get_name = actionName;
     action->get_localized_name = actionName;
     action->get_description = actionDescription;
+    action->get_keybinding = actionKeyBinding;
 }
 
 void textInit(gpointer iface, gpointer)
@@ -367,6 +383,7 @@ GType typeOf(Kind kind)
     static const GType frame = registerType(base, "DividerAccessibleFrame", nullptr, ATK_TYPE_WINDOW, windowInit);
     static const GType button = registerType(base, "DividerAccessibleButton", nullptr, ATK_TYPE_ACTION, actionInit);
     static const GType label = registerType(base, "DividerAccessibleLabel", nullptr, ATK_TYPE_TEXT, textInit);
+    static const GType entry = registerType(button, "DividerAccessibleEntry", nullptr, ATK_TYPE_TEXT, textInit);
     static const GType list = registerType(base, "DividerAccessibleList", nullptr, ATK_TYPE_SELECTION, selectionInit);
     switch (kind) {
     case Kind::Frame:
@@ -375,6 +392,8 @@ GType typeOf(Kind kind)
         return button;
     case Kind::Label:
         return label;
+    case Kind::Entry:
+        return entry;
     case Kind::List:
         return list;
     default:
@@ -393,6 +412,8 @@ AtkRole roleOf(Kind kind)
         return ATK_ROLE_PUSH_BUTTON;
     case Kind::Label:
         return ATK_ROLE_LABEL;
+    case Kind::Entry:
+        return ATK_ROLE_ENTRY;
     case Kind::List:
         return ATK_ROLE_LIST;
     case Kind::Row:
@@ -402,73 +423,10 @@ AtkRole roleOf(Kind kind)
     }
 }
 
-// How a view is shown, if at all: what has neither a text, an action nor shown views inside
-// (a plain backdrop, the 3-D view) says nothing to a screen reader.
-std::optional<Kind> kindOf(const ui::View& view)
+std::vector<Item> wantedChildren(const Node& node)
 {
-    if (view.isHidden())
-        return std::nullopt;
-    if (dynamic_cast<const ui::Label*>(&view))
-        return Kind::Label;
-    if (dynamic_cast<const ui::Control*>(&view))
-        return Kind::Button;
-    if (dynamic_cast<const ui::PickerView*>(&view))
-        return Kind::Panel;
-    if (std::any_of(view.subviews().begin(), view.subviews().end(), [](auto& v) { return !v->isHidden(); }))
-        return Kind::Panel;
-    return std::nullopt;
-}
-
-// What a control shows: a button's title, or the texts of the labels a field holds.
-std::string nameOfControl(const ui::View& view)
-{
-    if (auto* button = dynamic_cast<const ui::Button*>(&view); button && !button->title().empty())
-        return button->title();
-    std::string name;
-    for (auto& subview : view.subviews()) {
-        if (subview->isHidden())
-            continue;
-        if (auto* label = dynamic_cast<const ui::Label*>(subview.get()); label && !label->text().empty())
-            name += (name.empty() ? "" : " ") + label->text();
-        else if (std::string inner = nameOfControl(*subview); !inner.empty())
-            name += (name.empty() ? "" : " ") + inner;
-    }
-    return name;
-}
-
-// What a control shows, after what its caption says of it: "R1 1.2K 5%".
-std::string nameOfButton(const ui::View& view)
-{
-    std::string shown = nameOfControl(view);
-    auto caption = view.labelledBy();
-    if (!caption || caption->isHidden() || caption->text().empty())
-        return shown;
-    return shown.empty() ? caption->text() : caption->text() + " " + shown;
-}
-
-std::vector<Wanted> wantedChildren(const Node& node)
-{
-    std::vector<Wanted> wanted;
     ui::View* view = node.target();
-    if (!view)
-        return wanted;
-    if (node.kind == Kind::Frame || node.kind == Kind::Panel) {
-        if (auto* picker = dynamic_cast<ui::PickerView*>(view)) {
-            std::shared_ptr<ui::View> self = node.view.lock();
-            for (long component = 0; component < picker->numberOfComponents(); ++component)
-                wanted.push_back({Kind::List, self, component});
-            return wanted;
-        }
-        for (auto& subview : view->subviews())
-            if (auto kind = kindOf(*subview))
-                wanted.push_back({*kind, subview, -1});
-    } else if (node.kind == Kind::List) {
-        std::shared_ptr<ui::View> picker = node.view.lock();
-        long rows = node.picker()->numberOfRowsInComponent(node.index);
-        for (long row = 0; row < rows; ++row)
-            wanted.push_back({Kind::Row, picker, row});
-    }
-    return wanted;
+    return view ? Presentation::childrenOf(node.kind, *view, node.index) : std::vector<Item>{};
 }
 
 void setName(AtkObject* object, const std::string& name)
@@ -476,6 +434,24 @@ void setName(AtkObject* object, const std::string& name)
     const gchar* now = atk_object_get_name(object);
     if (!now || name != now)
         atk_object_set_name(object, name.c_str()); // reported as a change of the name
+}
+
+void setDescription(AtkObject* object, const std::string& description)
+{
+    const gchar* now = atk_object_get_description(object);
+    if ((now ? now : "") != description)
+        atk_object_set_description(object, description.c_str());
+}
+
+// A text's change as a reader hears it: the old text taken out, the new put in.
+void reportText(Node& node, const std::string& now, bool fresh)
+{
+    if (now != node.text && !fresh) {
+        g_signal_emit_by_name(node.object, "text-remove", 0, static_cast<gint>(g_utf8_strlen(node.text.c_str(), -1)),
+                              node.text.c_str());
+        g_signal_emit_by_name(node.object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(now.c_str(), -1)), now.c_str());
+    }
+    node.text = now;
 }
 
 void syncChildren(Node& node);
@@ -489,27 +465,22 @@ void update(Node& node, bool fresh)
         return;
     switch (node.kind) {
     case Kind::Frame:
-        setName(node.object, static_cast<ui::Window*>(view)->title());
+        setName(node.object, Presentation::nameOf(node.kind, *view, node.index));
+        break;
+    case Kind::Label:
+        reportText(node, static_cast<ui::Label*>(view)->text(), fresh);
+        setName(node.object, Presentation::nameOf(node.kind, *view, node.index));
         break;
     case Kind::Button:
-        setName(node.object, nameOfButton(*view));
+    case Kind::Entry:
+        if (node.kind == Kind::Entry)
+            reportText(node, static_cast<ui::TextField*>(view)->text(), fresh);
+        setName(node.object, Presentation::nameOf(node.kind, *view, node.index));
+        setDescription(node.object, node.state->presentation.descriptionOf(node.kind, *view));
+        node.keyBinding = node.state->presentation.keyBindingOf(node.kind, *view);
         break;
-    case Kind::Label: {
-        const std::string& now = static_cast<ui::Label*>(view)->text();
-        if (now != node.text && !fresh) {
-            std::string before = node.text;
-            node.text = now;
-            g_signal_emit_by_name(node.object, "text-remove", 0, static_cast<gint>(g_utf8_strlen(before.c_str(), -1)),
-                                  before.c_str());
-            g_signal_emit_by_name(node.object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(now.c_str(), -1)),
-                                  now.c_str());
-        }
-        node.text = now;
-        setName(node.object, now);
-        break;
-    }
     case Kind::List: {
-        setName(node.object, node.picker()->accessibilityLabelForComponent(node.index));
+        setName(node.object, Presentation::nameOf(node.kind, *view, node.index));
         long selected = node.picker()->selectedRowInComponent(node.index);
         if (selected == node.selected)
             break;
@@ -531,22 +502,22 @@ void update(Node& node, bool fresh)
         break;
     }
     case Kind::Row:
-        setName(node.object, node.picker()->titleForRow(node.index, node.component()));
+        setName(node.object, Presentation::nameOf(node.kind, *view, node.index, node.component()));
         break;
     default:
         break;
     }
 }
 
-std::unique_ptr<Node> makeNode(Node& parent, const Wanted& wanted)
+std::unique_ptr<Node> makeNode(Node& parent, const Item& wanted)
 {
-    auto node = std::make_unique<Node>(wanted.kind, parent.state, &parent, wanted.view.get(), wanted.index);
+    auto node = std::make_unique<Node>(wanted.role, parent.state, &parent, wanted.view.get(), wanted.index);
     node->view = wanted.view;
     // The layout's names, which stay when texts change: for tests and scripts to find views by.
     std::string id = wanted.view->name();
-    if (wanted.kind == Kind::List)
+    if (wanted.role == Kind::List)
         id += ":" + std::to_string(wanted.index);
-    if (wanted.kind != Kind::Row && !wanted.view->name().empty())
+    if (wanted.role != Kind::Row && !wanted.view->name().empty())
         atk_object_set_accessible_id(node->object, id.c_str());
     syncChildren(*node);
     update(*node, true);
@@ -569,9 +540,9 @@ void removeChild(Node& parent, size_t at)
 
 void syncChildren(Node& node)
 {
-    std::vector<Wanted> wanted = wantedChildren(node);
+    std::vector<Item> wanted = wantedChildren(node);
     auto isWanted = [&](const Node& child) {
-        return std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return child.matches(w); });
+        return std::any_of(wanted.begin(), wanted.end(), [&](const Item& w) { return child.matches(w); });
     };
     for (size_t i = node.children.size(); i-- > 0;)
         if (!isWanted(*node.children[i]))
@@ -621,7 +592,8 @@ ui::View* Node::target() const
     return view.lock().get(); // the tree keeps it; only the lock's own reference ends here
 }
 
-AccessibleTree::AccessibleTree(const std::string& applicationName) : state_(std::make_unique<State>())
+AccessibleTree::AccessibleTree(const std::string& applicationName, KeyCaps keyCaps)
+    : state_(std::make_unique<State>(std::move(keyCaps)))
 {
     state_->application = std::make_unique<Node>(Kind::Application, state_.get(), nullptr, nullptr, -1);
     atk_object_set_name(state_->application->object, applicationName.c_str());

@@ -1,8 +1,9 @@
 /// \file The window's views as accessible objects (ATK), the way a screen reader reads and
-/// presses them: the window a frame, fields and keys push buttons, figure lines labels, each
-/// picker wheel a list of its rows. Hidden views are left out.
+/// presses them, as Presentation says: the window a frame, fields and keys push buttons, figure
+/// lines labels, each picker wheel a list of its rows. Hidden views are left out.
 #pragma once
 
+#include "accessibility/Presentation.h"
 #include "ui/Geometry.h"
 
 #include <memory>
@@ -18,8 +19,9 @@ namespace accessibility {
 
 class AccessibleTree {
 public:
-    /// `applicationName` names the application object, which holds the window's frame.
-    explicit AccessibleTree(const std::string& applicationName);
+    /// `applicationName` names the application object, which holds the window's frame;
+    /// `keyCaps` are the keys that press the controls, said in their descriptions.
+    explicit AccessibleTree(const std::string& applicationName, KeyCaps keyCaps = {});
     ~AccessibleTree();
     AccessibleTree(const AccessibleTree&) = delete;
     AccessibleTree& operator=(const AccessibleTree&) = delete;

@@ -7,6 +7,7 @@
 #include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <atk/atk.h>
@@ -111,6 +112,7 @@ protected:
         field = add<ui::Control>(*main, "vInField", {4, 4, 146, 34});
         add<ui::Label>(*field, "vInLabel", {5, 2, 138, 30})->setText("Vin: ?");
         figure = add<ui::Label>(*main, "vOutHi", {10, 38, 130, 18});
+        figure->setText("Hi: 6.0V");
         hidden = add<ui::Label>(*main, "currentLabel", {10, 400, 300, 22});
         hidden->setText("Current: 1mA");
         hidden->setHidden(true);
@@ -139,7 +141,7 @@ protected:
     std::shared_ptr<ui::Label> figure;
     std::shared_ptr<ui::Label> hidden;
     int presses = 0;
-    AccessibleTree tree{"divider"};
+    AccessibleTree tree{"divider", {{"vInField", {"i"}}}};
 };
 
 TEST_F(AccessibleTreeTest, TheWindowIsAFrameOfButtonsAndLabelsWithoutHiddenOrEmptyViews)
@@ -278,10 +280,34 @@ TEST_F(AccessibleTreeTest, AFieldIsNamedAfterTheCaptionBesideItAndRelatedToIt)
     EXPECT_TRUE(related(object("r1Field"), ATK_RELATION_LABELLED_BY).empty());
 }
 
+TEST_F(AccessibleTreeTest, ATextFieldIsAnEntryWithItsTextAndPlaceholder)
+{
+    auto typed = add<ui::TextField>(*main, "typedValue", {10, 300, 300, 34});
+    typed->setAccessibilityLabel("Typed value");
+    typed->setPlaceholder("or type a value: 4k7");
+    sync();
+    AtkObject* entry = object("typedValue");
+    EXPECT_EQ(atk_object_get_role(entry), ATK_ROLE_ENTRY);
+    EXPECT_EQ(nameOf(entry), "Typed value");
+    EXPECT_STREQ(atk_object_get_description(entry), "or type a value: 4k7");
+    EXPECT_TRUE(hasState(entry, ATK_STATE_EDITABLE));
+    std::vector<std::string> heard;
+    auto inserted = +[](AtkText*, gint, gint, gchar* text, gpointer data) {
+        static_cast<std::vector<std::string>*>(data)->push_back(text);
+    };
+    g_signal_connect(entry, "text-insert", G_CALLBACK(inserted), &heard);
+    typed->insertText("4k7");
+    sync();
+    EXPECT_EQ(heard, std::vector<std::string>{"4k7"});
+    EXPECT_EQ(atk_text_get_caret_offset(ATK_TEXT(entry)), 3) << "typing goes at the end";
+}
+
 TEST_F(AccessibleTreeTest, PressGoesWhereATapAtTheCentreWould)
 {
     ASSERT_EQ(atk_action_get_n_actions(ATK_ACTION(object("vInField"))), 1);
     EXPECT_STREQ(atk_action_get_name(ATK_ACTION(object("vInField")), 0), "press");
+    EXPECT_STREQ(atk_action_get_keybinding(ATK_ACTION(object("vInField")), 0), "i;;");
+    EXPECT_STREQ(atk_object_get_description(object("vInField")), "key i") << "the keys drawn on it";
     EXPECT_TRUE(press("vInField"));
     EXPECT_EQ(presses, 1);
 

@@ -3,6 +3,7 @@
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "accessibility/Accessibility.h"
+#include "backend/Keys.h"
 #include "backend/SdlWindow.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
         window->setIcon(*icon);
     else
         foundation::log("no window icon: no divider.png of %d pixels installed or built", windowIconSize);
-    accessibility::Accessibility screenReaders("divider"); // where the desktop has their bus
+    // Where the desktop has their bus; the keys drawn on the controls are said on it too.
+    accessibility::Accessibility screenReaders("divider", backend::keyCaps(dividerKeys()));
     window->setAccessibilityBus(&screenReaders);
     registerApplicationClasses();
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);

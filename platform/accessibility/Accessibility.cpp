@@ -63,7 +63,10 @@ bool accessibilityBusPresent()
     return owned;
 }
 
-Accessibility::Accessibility(std::string applicationName) : applicationName_(std::move(applicationName)) {}
+Accessibility::Accessibility(std::string applicationName, KeyCaps keyCaps)
+    : applicationName_(std::move(applicationName)), keyCaps_(std::move(keyCaps))
+{
+}
 
 Accessibility::~Accessibility()
 {
@@ -76,7 +79,7 @@ Accessibility::~Accessibility()
 void Accessibility::start()
 {
     provideRoot();
-    tree_ = std::make_unique<AccessibleTree>(applicationName_);
+    tree_ = std::make_unique<AccessibleTree>(applicationName_, keyCaps_);
     tree_->setActive(focused_);
     shownTree = tree_.get();
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {

@@ -2,6 +2,7 @@
 /// tools read the window's views and press its controls through ATK and its bridge to AT-SPI.
 #pragma once
 
+#include "accessibility/Presentation.h"
 #include "backend/AccessibilityBusHook.h"
 
 #include <memory>
@@ -22,8 +23,9 @@ bool accessibilityBusPresent();
 /// none it does nothing at all, and that is no error.
 class Accessibility : public backend::AccessibilityBusHook {
 public:
-    /// `applicationName` is the name the program goes by on the bus.
-    explicit Accessibility(std::string applicationName);
+    /// `applicationName` is the name the program goes by on the bus; `keyCaps` are the keys
+    /// that press the controls.
+    Accessibility(std::string applicationName, KeyCaps keyCaps);
     ~Accessibility() override;
 
     void viewsChanged(ui::Window& window, ui::Point origin) override;
@@ -36,6 +38,7 @@ private:
     void start();
 
     std::string applicationName_;
+    KeyCaps keyCaps_;
     bool looked_ = false;  // for the bus, once
     bool focused_ = false; // the window's input focus, which may come before the bus is joined
     std::unique_ptr<AccessibleTree> tree_;

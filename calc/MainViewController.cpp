@@ -3,8 +3,8 @@
 
 #include "calc/ResultText.h"
 #include "calc/ValueText.h"
-#include "calc/BestPairsController.h"
-#include "calc/HelpController.h"
+#include "calc/parts/BestPairsController.h"
+#include "panels/HelpController.h"
 #include "panels/KeypadController.h"
 #include "panels/PanelPresentation.h"
 #include "panels/ResistorPickerController.h"

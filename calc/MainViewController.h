@@ -2,9 +2,9 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
-#include "calc/BestPairsController.h"
+#include "calc/parts/BestPairsController.h"
 #include "calc/DividerArithmetic.h"
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 #include "panels/PanelDelegates.h"
 #include "panels/SharedData.h"
 #include "scene/MainScene.h"

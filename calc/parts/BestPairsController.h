@@ -2,7 +2,7 @@
 /// with their figures, for the user to take one into R1 and R2.
 #pragma once
 
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 #include "panels/Panel.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"

@@ -3,7 +3,7 @@
 /// divider can meet.
 #include "calc/MainViewController.h"
 
-#include "calc/DividerLimits.h"
+#include "calc/parts/DividerLimits.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 

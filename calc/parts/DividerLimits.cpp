@@ -1,5 +1,5 @@
 /// \file Inputs no divider can meet, and the worst-case power of each resistor.
-#include "calc/DividerLimits.h"
+#include "calc/parts/DividerLimits.h"
 
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 /// \file The best-pairs panel's controller.
-#include "calc/BestPairsController.h"
+#include "calc/parts/BestPairsController.h"
 
 #include "calc/ValueText.h"
 #include "foundation/Text.h"

@@ -1,6 +1,6 @@
 /// \file What the standard-value searches cost: the best pairs of a series over three decades of
 /// R1 + R2 (the 1 % series has about a million such pairs), and the nearest values of one resistor.
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 
 #include <benchmark/benchmark.h>
 

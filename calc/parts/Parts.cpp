@@ -1,7 +1,7 @@
 /// \file The standard-value series, the values nearest a computed resistor, and the best pairs.
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 
-#include "calc/DividerLimits.h"
+#include "calc/parts/DividerLimits.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 

@@ -2,9 +2,9 @@
 /// exactly the figures the search gave (the searches' arithmetic is the solver's), the
 /// best-pairs panel and the nearest values take theirs in as picks, and every calculation shows
 /// the worst-case power and, for inputs no divider can meet, a sentence.
-#include "calc/BestPairsController.h"
+#include "calc/parts/BestPairsController.h"
 #include "calc/MainViewController.h"
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 #include "calc/tests/ScreenTest.h"

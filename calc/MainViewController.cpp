@@ -65,7 +65,7 @@ void MainViewController::viewDidLoad()
     resistorData = std::make_shared<ResistorSharedData>();
     solveData = std::make_shared<SolveSharedData>();
     pairsData = std::make_shared<BestPairsSharedData>();
-    pairsData->series = [this](int32_t toleranceRow) -> const stock::Series& { return standardSeries(toleranceRow); };
+    pairsData->series = [this](int32_t toleranceRow) -> const parts::Series& { return partsSeries(toleranceRow); };
     // Both resistors start on the "K" row at 5 %, as a new model shows 1000 ohms at 5 %.
     for (int resistor : {0, 1}) {
         integerIndex[resistor] = 0;

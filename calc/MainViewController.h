@@ -59,11 +59,11 @@ public:
     void nearestPressed(ui::Control* sender);
     /// Puts `value` into resistor `resistor` (0 R1, 1 R2) as the picker would: its text and
     /// its four row slots. The next solve gives the model its value and bands.
-    void takeStandardValue(int resistor, const stock::StockValue& value);
+    void takePart(int resistor, const parts::Part& value);
     /// The standard values of a tolerance row (0: 1 %, else 5 %), loaded at the first need.
-    const stock::Series& standardSeries(int32_t toleranceRow);
+    const parts::Series& partsSeries(int32_t toleranceRow);
     /// The standard values beside the resistor computed last; empty when none was.
-    const stock::NearestValues& nearestValues() const { return nearest_; }
+    const parts::NearestValues& nearestValues() const { return nearest_; }
 
     /// Opens the help panel: the keys of every panel, the program's name and version.
     void helpPressed(ui::Control* sender);
@@ -168,7 +168,7 @@ private:
         int32_t solvingFor, showSolveController;
         ResistorModel r1, r2;
         int spin;
-        stock::NearestValues nearest;
+        parts::NearestValues nearest;
         /// Whether the two show the same figures from the same choices; the models and the
         /// selector flag follow from those.
         bool sameFigures(const Snapshot& other) const;
@@ -199,6 +199,6 @@ private:
     /// Before one: all of that hidden.
     void clearParts();
 
-    std::array<std::optional<stock::Series>, 2> series_; // by tolerance row: 1 %, 5 %
-    stock::NearestValues nearest_;
+    std::array<std::optional<parts::Series>, 2> series_; // by tolerance row: 1 %, 5 %
+    parts::NearestValues nearest_;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace stock {
+namespace parts {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::optional<WorstCasePower> worstCasePower(float vin, float r1, float t1, floa
     return worst;
 }
 
-} // namespace stock
+} // namespace parts

@@ -15,31 +15,31 @@ const ui::Color readout = ui::Color::colorWithRed(0.62f, 0.66f, 0.72f, 1);
 const ui::Color warning = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
 
 // "R1 ≤ 12.346mW", or in warning colour with the rating it needs above 1/8 W.
-void showWorstPower(ui::Label& label, const char* name, float watts, stock::PowerRating rating)
+void showWorstPower(ui::Label& label, const char* name, float watts, parts::PowerRating rating)
 {
     std::string text = std::string(name) + " \u2264 " + wattsText(watts);
-    const bool warn = rating != stock::PowerRating::EighthWatt;
+    const bool warn = rating != parts::PowerRating::EighthWatt;
     if (warn)
-        text += ", needs " + std::string(stock::ratingText(rating));
+        text += ", needs " + std::string(parts::ratingText(rating));
     label.setText(text);
     label.setTextColor(warn ? warning : readout);
     label.setHidden(false);
 }
 
-void showCandidate(ui::Control& control, ui::Label& value, ui::Label& figures, const stock::Candidate& candidate)
+void showCandidate(ui::Control& control, ui::Label& value, ui::Label& figures, const parts::Candidate& candidate)
 {
     value.setText(candidate.value.text);
-    figures.setText(voltsText(candidate.vout) + "  " + stock::errorText(candidate.errorPercent));
+    figures.setText(voltsText(candidate.vout) + "  " + parts::errorText(candidate.errorPercent));
     control.setHidden(false);
 }
 
 } // namespace
 
-const stock::Series& MainViewController::standardSeries(int32_t toleranceRow)
+const parts::Series& MainViewController::partsSeries(int32_t toleranceRow)
 {
     auto& series = series_[toleranceRow == 0 ? 0 : 1];
     if (!series)
-        series = stock::Series::load(toleranceRow);
+        series = parts::Series::load(toleranceRow);
     return *series;
 }
 
@@ -59,7 +59,7 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
 {
     const auto computed = static_cast<SolveFor>(solvingFor);
     // The figures stay as computed; the sentence says why they make no sense.
-    if (auto sentence = stock::impossibleInputSentence(computed, vin, vout, r1, r2)) {
+    if (auto sentence = parts::impossibleInputSentence(computed, vin, vout, r1, r2)) {
         dividerSentence->setText(*sentence);
         dividerSentence->setHidden(false);
         voltageInstructions->setHidden(true);
@@ -67,7 +67,7 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
 
     const float t1 = toleranceFraction(toleranceIndex[0]);
     const float t2 = toleranceFraction(toleranceIndex[1]);
-    if (auto worst = stock::worstCasePower(vin, r1, t1, r2, t2)) {
+    if (auto worst = parts::worstCasePower(vin, r1, t1, r2, t2)) {
         showWorstPower(*r1PowerLabel, "R1", worst->r1Watts, worst->r1Rating);
         showWorstPower(*r2PowerLabel, "R2", worst->r2Watts, worst->r2Rating);
     }
@@ -75,8 +75,8 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
     if (computed != SolveForR1 && computed != SolveForR2)
         return;
     const int resistor = computed == SolveForR1 ? 0 : 1;
-    const stock::Series& series = standardSeries(toleranceIndex[resistor]);
-    nearest_ = stock::nearestValues(series, computed, vin, vout, r1, r2);
+    const parts::Series& series = partsSeries(toleranceIndex[resistor]);
+    nearest_ = parts::nearestValues(series, computed, vin, vout, r1, r2);
     nearestCaption->setText(foundation::format("Standard %s, %s:", resistor == 0 ? "R1" : "R2", series.toleranceText()));
     nearestCaption->setHidden(false);
     if (nearest_.below && nearest_.above) {
@@ -89,7 +89,7 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
     }
 }
 
-void MainViewController::takeStandardValue(int resistor, const stock::StockValue& value)
+void MainViewController::takePart(int resistor, const parts::Part& value)
 {
     (resistor == 0 ? r1_value : r2_value)->setText(value.text);
     integerIndex[resistor] = value.integerRow;
@@ -103,9 +103,9 @@ void MainViewController::nearestPressed(ui::Control* sender)
     const auto& candidate = sender->tag() == 0 ? nearest_.below : nearest_.above;
     if (!candidate || (solvingFor != SolveForR1 && solvingFor != SolveForR2))
         return;
-    const stock::StockValue value = candidate->value; // the solve below replaces the candidates
+    const parts::Part value = candidate->value; // the solve below replaces the candidates
     beginInput();
-    takeStandardValue(solvingFor == SolveForR1 ? 0 : 1, value);
+    takePart(solvingFor == SolveForR1 ? 0 : 1, value);
     solvingFor = SolveForVout;
     pickerDone();
 }
@@ -125,9 +125,9 @@ void MainViewController::bestPairsDone()
         beforeInput_.reset(); // left with nothing chosen: no input to take back
         return;
     }
-    const stock::Pair pair = *std::exchange(pairsData->chosen, std::nullopt);
-    takeStandardValue(0, pair.r1);
-    takeStandardValue(1, pair.r2);
+    const parts::Pair pair = *std::exchange(pairsData->chosen, std::nullopt);
+    takePart(0, pair.r1);
+    takePart(1, pair.r2);
     solvingFor = SolveForVout;
     pickerDone();
 }

@@ -21,7 +21,7 @@ namespace {
 std::string volts(const char* form, float value) { return format(form, static_cast<double>(value)); }
 
 // Puts a standard value into the screen as the picker would.
-void pick(MainViewController& screen, int n, const stock::StockValue& value)
+void pick(MainViewController& screen, int n, const parts::Part& value)
 {
     (n == 0 ? screen.r1_value : screen.r2_value)->setText(value.text);
     screen.integerIndex[static_cast<size_t>(n)] = value.integerRow;
@@ -32,20 +32,20 @@ void pick(MainViewController& screen, int n, const stock::StockValue& value)
 
 } // namespace
 
-TEST(StockOnScreen, EveryBestPairShowsTheListsFigures)
+TEST(PartsOnScreen, EveryBestPairShowsTheListsFigures)
 {
     ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
     for (int32_t toleranceRow : {0, 1}) {
-        const stock::Series series = stock::Series::load(toleranceRow);
+        const parts::Series series = parts::Series::load(toleranceRow);
         MainViewController screen;
         ASSERT_NE(screen.view(), nullptr);
         screen.vInLabel->setText("Vin: 5V");
         screen.vOutLabel->setText("Vout: 3.3V");
         const float vin = myFloatValue(screen.vInLabel->text());
         const float wanted = myFloatValue(screen.vOutLabel->text());
-        stock::BestPairs best = stock::bestPairs(series, {.vin = vin, .vout = wanted, .count = 40});
+        parts::BestPairs best = parts::bestPairs(series, {.vin = vin, .vout = wanted, .count = 40});
         ASSERT_EQ(best.pairs.size(), 40u);
-        for (const stock::Pair& pair : best.pairs) {
+        for (const parts::Pair& pair : best.pairs) {
             SCOPED_TRACE(pair.r1.text + " over " + pair.r2.text);
             pick(screen, 0, pair.r1);
             pick(screen, 1, pair.r2);
@@ -60,11 +60,11 @@ TEST(StockOnScreen, EveryBestPairShowsTheListsFigures)
     }
 }
 
-TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
+TEST(PartsOnScreen, ANearestValueTakenInShowsItsVout)
 {
     ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
     for (int32_t toleranceRow : {0, 1}) {
-        const stock::Series series = stock::Series::load(toleranceRow);
+        const parts::Series series = parts::Series::load(toleranceRow);
         MainViewController screen;
         ASSERT_NE(screen.view(), nullptr);
         screen.toleranceIndex = {toleranceRow, 1};
@@ -78,10 +78,10 @@ TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
         const float vin = myFloatValue(screen.vInLabel->text());
         const float wanted = myFloatValue(screen.vOutLabel->text());
         const float r2 = getResistorValue(screen.r2_value->text());
-        stock::NearestValues nearest =
-            stock::nearestValues(series, SolveForR1, vin, wanted, screen.r1Model()->value(), r2);
+        parts::NearestValues nearest =
+            parts::nearestValues(series, SolveForR1, vin, wanted, screen.r1Model()->value(), r2);
         ASSERT_TRUE(nearest.below && nearest.above);
-        for (const stock::Candidate& candidate : {*nearest.below, *nearest.above}) {
+        for (const parts::Candidate& candidate : {*nearest.below, *nearest.above}) {
             SCOPED_TRACE(candidate.value.text);
             MainViewController taken;
             ASSERT_NE(taken.view(), nullptr);
@@ -101,7 +101,7 @@ namespace {
 const ui::Color white = ui::Color::colorWithRed(1, 1, 1, 1);
 const ui::Color warning = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
 
-class StandardPartsTest : public ScreenTest<> {
+class PartsOnScreenTest : public ScreenTest<> {
 protected:
     // The figures given, then a picker's Done as after the last of them.
     void given(const char* vin, const char* vout, const char* r1, const char* r2)
@@ -123,7 +123,7 @@ protected:
 } // namespace
 
 // Each row's texts, taken in, are the main screen's own: what the list showed is what one gets.
-TEST_F(StandardPartsTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
+TEST_F(PartsOnScreenTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
 {
     for (long seriesRow : {0L, 1L}) {
         for (size_t index = 0; index < BestPairsController::rowCount; ++index) {
@@ -143,14 +143,14 @@ TEST_F(StandardPartsTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
                                                        screen.vOutLo->text(), screen.currentLabel->text().substr(9)}));
             EXPECT_EQ(screen.r1_value->textColor(), white);
             EXPECT_EQ(screen.r1Model()->value(), panel.bestPairs().pairs[index].r1.ohms);
-            const stock::Pair& pair = panel.bestPairs().pairs[index];
+            const parts::Pair& pair = panel.bestPairs().pairs[index];
             EXPECT_EQ((std::array{screen.integerIndex[1], screen.fractionIndex[1], screen.magnitudeIndex[1], screen.toleranceIndex[1]}),
                       (std::array{pair.r2.integerRow, pair.r2.fractionRow, pair.r2.magnitudeRow, pair.r2.toleranceRow}));
         }
     }
 }
 
-TEST_F(StandardPartsTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
+TEST_F(PartsOnScreenTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
 {
     screen.vInLabel->setText("Vin: 5V");
     screen.vOutLabel->setText("Vout: 3.3V");
@@ -180,7 +180,7 @@ TEST_F(StandardPartsTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNo
     EXPECT_TRUE(again.rows[0].control->isHidden());
 }
 
-TEST_F(StandardPartsTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBounds)
+TEST_F(PartsOnScreenTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBounds)
 {
     given("Vin: 12V", "Vout: 7V", "R1: ?", "10K 5%");
     ASSERT_EQ(screen.r1_value->text(), "7.143K");
@@ -209,7 +209,7 @@ TEST_F(StandardPartsTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBou
 
 // Hand-worked: each resistor takes the most with the other at its lower edge and itself as near
 // that as its own edges allow. 12 V over 100 and 100 at 5 %: (12 / 190)^2 x 95 = 378.947 mW.
-TEST_F(StandardPartsTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItNeeds)
+TEST_F(PartsOnScreenTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItNeeds)
 {
     const ui::Color readout = ui::Color::colorWithRed(0.62f, 0.66f, 0.72f, 1);
     struct Case { const char *vin, *vout, *r1, *r2, *r1Power, *r2Power; bool warns; };
@@ -232,7 +232,7 @@ TEST_F(StandardPartsTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItN
     EXPECT_TRUE(screen.r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
 }
 
-TEST_F(StandardPartsTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
+TEST_F(PartsOnScreenTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
 {
     ASSERT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.");
     given("Vin: 5V", "Vout: 10V", "R1: ?", "4.7K 5%");

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using namespace stock;
+using namespace parts;
 
 TEST(ImpossibleInputSentence, NamesWhatNoDividerCanMeet)
 {

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace stock;
+using namespace parts;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(Series, EveryValueReopensThePickerOnItsOwnRows)
         EXPECT_EQ(values.front().text, c.first);
         EXPECT_EQ(values.back().text, c.last);
         for (size_t i = 0; i < values.size(); ++i) {
-            const StockValue& value = values[i];
+            const Part& value = values[i];
             SCOPED_TRACE(value.text);
             if (i > 0) {
                 EXPECT_LT(values[i - 1].ohms, value.ohms);

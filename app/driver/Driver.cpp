@@ -313,7 +313,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     };
     words_["nearest"] = [this](const std::string& arguments) {
         noArguments(arguments);
-        const parts::NearestValues& nearest = mainScreen().nearestValues();
+        const parts::NearestValues& nearest = mainScreen().partsStrip().nearest();
         if (!nearest.below && nearest.note.empty())
             throw Error("no resistor is computed");
         if (!nearest.below) {

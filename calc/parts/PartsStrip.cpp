@@ -1,13 +1,9 @@
-/// \file The main screen from computed values to parts one can buy: the standard values beside a
-/// computed resistor, the best pairs, the worst-case power, and the sentence for inputs no
-/// divider can meet.
-#include "calc/MainViewController.h"
+/// \file The parts strip: from the figures computed to parts one can buy, on the main screen.
+#include "calc/parts/PartsStrip.h"
 
-#include "calc/parts/DividerLimits.h"
 #include "calc/ValueText.h"
+#include "calc/parts/DividerLimits.h"
 #include "foundation/Text.h"
-
-#include <utility>
 
 namespace {
 
@@ -35,7 +31,22 @@ void showCandidate(ui::Control& control, ui::Label& value, ui::Label& figures, c
 
 } // namespace
 
-const parts::Series& MainViewController::partsSeries(int32_t toleranceRow)
+PartsStrip::Outlets<ui::Label> PartsStrip::labelOutlets()
+{
+    return {{"dividerSentence", &dividerSentence},
+            {"nearestCaption", &nearestCaption},
+            {"nearestBelowValue", &nearestBelowValue},
+            {"nearestBelowFigures", &nearestBelowFigures},
+            {"nearestAboveValue", &nearestAboveValue},
+            {"nearestAboveFigures", &nearestAboveFigures},
+            {"nearestNote", &nearestNote},
+            {"r1PowerLabel", &r1PowerLabel},
+            {"r2PowerLabel", &r2PowerLabel}};
+}
+
+PartsStrip::Outlets<ui::Control> PartsStrip::controlOutlets() { return {{"nearestBelow", &nearestBelow}, {"nearestAbove", &nearestAbove}}; }
+
+const parts::Series& PartsStrip::series(int32_t toleranceRow)
 {
     auto& series = series_[toleranceRow == 0 ? 0 : 1];
     if (!series)
@@ -43,30 +54,24 @@ const parts::Series& MainViewController::partsSeries(int32_t toleranceRow)
     return *series;
 }
 
-void MainViewController::clearParts()
+void PartsStrip::clear()
 {
-    dividerSentence->setHidden(true);
-    voltageInstructions->setHidden(false);
-    r1PowerLabel->setHidden(true);
-    r2PowerLabel->setHidden(true);
     nearest_ = {};
-    for (ui::View* view : {static_cast<ui::View*>(nearestCaption), static_cast<ui::View*>(nearestBelow),
-                           static_cast<ui::View*>(nearestAbove), static_cast<ui::View*>(nearestNote)})
+    for (ui::View* view : std::initializer_list<ui::View*>{dividerSentence, r1PowerLabel, r2PowerLabel, nearestCaption,
+                                                           nearestBelow, nearestAbove, nearestNote})
         view->setHidden(true);
 }
 
-void MainViewController::showPartsGiven(float vin, float vout, float r1, float r2)
+void PartsStrip::show(SolveFor computed, float vin, float vout, float r1, float r2, const std::array<int32_t, 2>& toleranceRows)
 {
-    const auto computed = static_cast<SolveFor>(solvingFor);
     // The figures stay as computed; the sentence says why they make no sense.
     if (auto sentence = parts::impossibleInputSentence(computed, vin, vout, r1, r2)) {
         dividerSentence->setText(*sentence);
         dividerSentence->setHidden(false);
-        voltageInstructions->setHidden(true);
     }
 
-    const float t1 = toleranceFraction(toleranceIndex[0]);
-    const float t2 = toleranceFraction(toleranceIndex[1]);
+    const float t1 = toleranceFraction(toleranceRows[0]);
+    const float t2 = toleranceFraction(toleranceRows[1]);
     if (auto worst = parts::worstCasePower(vin, r1, t1, r2, t2)) {
         showWorstPower(*r1PowerLabel, "R1", worst->r1Watts, worst->r1Rating);
         showWorstPower(*r2PowerLabel, "R2", worst->r2Watts, worst->r2Rating);
@@ -75,9 +80,9 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
     if (computed != SolveForR1 && computed != SolveForR2)
         return;
     const int resistor = computed == SolveForR1 ? 0 : 1;
-    const parts::Series& series = partsSeries(toleranceIndex[resistor]);
-    nearest_ = parts::nearestValues(series, computed, vin, vout, r1, r2);
-    nearestCaption->setText(foundation::format("Standard %s, %s:", resistor == 0 ? "R1" : "R2", series.toleranceText()));
+    const parts::Series& values = series(toleranceRows[resistor]);
+    nearest_ = parts::nearestValues(values, computed, vin, vout, r1, r2);
+    nearestCaption->setText(foundation::format("Standard %s, %s:", resistor == 0 ? "R1" : "R2", values.toleranceText()));
     nearestCaption->setHidden(false);
     if (nearest_.below && nearest_.above) {
         showCandidate(*nearestBelow, *nearestBelowValue, *nearestBelowFigures, *nearest_.below);
@@ -87,47 +92,4 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
         nearestNote->setText(nearest_.note);
         nearestNote->setHidden(false);
     }
-}
-
-void MainViewController::takePart(int resistor, const parts::Part& value)
-{
-    (resistor == 0 ? r1_value : r2_value)->setText(value.text);
-    integerIndex[resistor] = value.integerRow;
-    fractionIndex[resistor] = value.fractionRow;
-    magnitudeIndex[resistor] = value.magnitudeRow;
-    toleranceIndex[resistor] = value.toleranceRow;
-}
-
-void MainViewController::nearestPressed(ui::Control* sender)
-{
-    const auto& candidate = sender->tag() == 0 ? nearest_.below : nearest_.above;
-    if (!candidate || (solvingFor != SolveForR1 && solvingFor != SolveForR2))
-        return;
-    const parts::Part value = candidate->value; // the solve below replaces the candidates
-    beginInput();
-    takePart(solvingFor == SolveForR1 ? 0 : 1, value);
-    solvingFor = SolveForVout;
-    pickerDone();
-}
-
-void MainViewController::pairsPressed(ui::Control*)
-{
-    pairsData->vin = myFloatValue(vInLabel->text());
-    pairsData->vout = myFloatValue(vOutLabel->text());
-    pairsData->chosen.reset();
-    beginInput();
-    showBestPairs();
-}
-
-void MainViewController::bestPairsDone()
-{
-    if (!pairsData->chosen) {
-        beforeInput_.reset(); // left with nothing chosen: no input to take back
-        return;
-    }
-    const parts::Pair pair = *std::exchange(pairsData->chosen, std::nullopt);
-    takePart(0, pair.r1);
-    takePart(1, pair.r2);
-    solvingFor = SolveForVout;
-    pickerDone();
 }

@@ -184,14 +184,14 @@ TEST_F(PartsOnScreenTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBou
 {
     given("Vin: 12V", "Vout: 7V", "R1: ?", "10K 5%");
     ASSERT_EQ(screen.r1_value->text(), "7.143K");
-    EXPECT_EQ(screen.nearestCaption->text(), "Standard R1, 5%:");
+    EXPECT_EQ(screen.partsStrip().nearestCaption->text(), "Standard R1, 5%:");
     // 7.143K lies between E24's 6.8K and 7.5K: 12 V x 10 / 16.8 = 7.143 V (+2.041 %), 12 x 10 / 17.5 = 6.857 V;
     // with 7.5K, Hi is 12 x 10.5 / (7.125 + 10.5) = 7.149 V and Lo 12 x 9.5 / (7.875 + 9.5) = 6.561 V.
-    EXPECT_EQ(screen.nearestBelowValue->text(), "6.8K 5%");
-    EXPECT_EQ(screen.nearestBelowFigures->text(), "7.143V  +2.041%");
-    EXPECT_EQ(screen.nearestAboveValue->text(), "7.5K 5%");
-    EXPECT_EQ(screen.nearestAboveFigures->text(), "6.857V  -2.041%");
-    screen.nearestAbove->tap();
+    EXPECT_EQ(screen.partsStrip().nearestBelowValue->text(), "6.8K 5%");
+    EXPECT_EQ(screen.partsStrip().nearestBelowFigures->text(), "7.143V  +2.041%");
+    EXPECT_EQ(screen.partsStrip().nearestAboveValue->text(), "7.5K 5%");
+    EXPECT_EQ(screen.partsStrip().nearestAboveFigures->text(), "6.857V  -2.041%");
+    screen.partsStrip().nearestAbove->tap();
     EXPECT_EQ(screen.solvingFor, SolveForVout);
     EXPECT_EQ(screen.r1_value->text(), "7.5K 5%");
     EXPECT_EQ(screen.r1_value->textColor(), white);
@@ -199,12 +199,12 @@ TEST_F(PartsOnScreenTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBou
     EXPECT_EQ(screen.vOutHi->text(), "Hi: 7.149V");
     EXPECT_EQ(screen.vOutLo->text(), "Lo: 6.561V");
     EXPECT_EQ(screen.r1Model()->value(), 7500);
-    EXPECT_TRUE(screen.nearestAbove->isHidden()) << "no resistor is computed now";
+    EXPECT_TRUE(screen.partsStrip().nearestAbove->isHidden()) << "no resistor is computed now";
 
     // A computed value that is no resistor gets the note instead.
     given("Vin: 12V", "Vout: 13V", "R1: ?", "10K 1%");
-    EXPECT_TRUE(screen.nearestBelow->isHidden());
-    EXPECT_EQ(screen.nearestNote->text(), "-769.231 is not a positive finite number: no standard value");
+    EXPECT_TRUE(screen.partsStrip().nearestBelow->isHidden());
+    EXPECT_EQ(screen.partsStrip().nearestNote->text(), "-769.231 is not a positive finite number: no standard value");
 }
 
 // Hand-worked: each resistor takes the most with the other at its lower edge and itself as near
@@ -223,13 +223,13 @@ TEST_F(PartsOnScreenTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItN
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.vin) + " " + c.vout + " " + c.r1 + " " + c.r2);
         given(c.vin, c.vout, c.r1, c.r2);
-        EXPECT_FALSE(screen.r1PowerLabel->isHidden());
-        EXPECT_EQ(screen.r1PowerLabel->text(), c.r1Power);
-        EXPECT_EQ(screen.r2PowerLabel->text(), c.r2Power);
-        EXPECT_EQ(screen.r1PowerLabel->textColor(), c.warns ? warning : readout);
+        EXPECT_FALSE(screen.partsStrip().r1PowerLabel->isHidden());
+        EXPECT_EQ(screen.partsStrip().r1PowerLabel->text(), c.r1Power);
+        EXPECT_EQ(screen.partsStrip().r2PowerLabel->text(), c.r2Power);
+        EXPECT_EQ(screen.partsStrip().r1PowerLabel->textColor(), c.warns ? warning : readout);
     }
     given("Vin: 12V", "Vout: ?", "?", "100 5%");
-    EXPECT_TRUE(screen.r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
+    EXPECT_TRUE(screen.partsStrip().r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
 }
 
 TEST_F(PartsOnScreenTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
@@ -237,16 +237,16 @@ TEST_F(PartsOnScreenTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
     ASSERT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.");
     given("Vin: 5V", "Vout: 10V", "R1: ?", "4.7K 5%");
     EXPECT_EQ(screen.r1_value->text(), "-2350.000") << "the figure stays as it is";
-    EXPECT_FALSE(screen.dividerSentence->isHidden());
-    EXPECT_EQ(screen.dividerSentence->text(), "Vout must be below Vin for a divider");
+    EXPECT_FALSE(screen.partsStrip().dividerSentence->isHidden());
+    EXPECT_EQ(screen.partsStrip().dividerSentence->text(), "Vout must be below Vin for a divider");
     EXPECT_TRUE(screen.voltageInstructions->isHidden()) << "the sentence stands in its place";
 
     given("Vin: 5V", "Vout: 5V", "4.7K 5%", "R2: ?");
     EXPECT_EQ(screen.r2_value->text(), resistanceText(INFINITY));
-    EXPECT_EQ(screen.dividerSentence->text(), "Vout must be below Vin for a divider");
+    EXPECT_EQ(screen.partsStrip().dividerSentence->text(), "Vout must be below Vin for a divider");
 
     given("Vin: 5V", "Vout: 2.5V", "R1: ?", "4.7K 5%");
-    EXPECT_TRUE(screen.dividerSentence->isHidden());
+    EXPECT_TRUE(screen.partsStrip().dividerSentence->isHidden());
     EXPECT_FALSE(screen.voltageInstructions->isHidden());
     EXPECT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.") << "untouched";
 }

@@ -44,8 +44,8 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
         {"r1Pressed:", &MainViewController::r1Pressed},           {"r2Pressed:", &MainViewController::r2Pressed},
         {"pairsPressed:", &MainViewController::pairsPressed},     {"nearestPressed:", &MainViewController::nearestPressed},
         {"helpPressed:", &MainViewController::helpPressed}};
-    for (auto [selector, method] : actions)
-        action(selector, [this, method](Control* sender) { (this->*method)(sender); });
+    for (const auto& [selector, method] : actions)
+        action(selector, [this, method = method](Control* sender) { (this->*method)(sender); });
 }
 
 MainViewController::~MainViewController() = default;

@@ -1,7 +1,7 @@
 /// \file The program's command line.
 #include "app/CommandLine.h"
 
-#include "calc/ProgramHelp.h"
+#include "panels/ProgramHelp.h"
 #include "foundation/Bundle.h"
 
 #include <algorithm>

@@ -3,14 +3,15 @@
 
 #include "calc/ResultText.h"
 #include "calc/ValueText.h"
-#include "calc/BestPairsController.h"
-#include "calc/HelpController.h"
+#include "panels/HelpController.h"
 #include "panels/KeypadController.h"
 #include "panels/PanelPresentation.h"
 #include "panels/ResistorPickerController.h"
 #include "panels/SolveController.h"
 #include "scene/ResistorModel.h"
 #include "scene/SceneView.h"
+
+#include <utility>
 
 using ui::Control;
 
@@ -23,38 +24,28 @@ constexpr size_t historyLimit = 100;
 
 MainViewController::MainViewController() : ui::ViewController("MainViewController")
 {
-    outlet("r1_value", r1_value, "Label");
-    outlet("r2_value", r2_value, "Label");
-    outlet("vInLabel", vInLabel, "Label");
-    outlet("vOutLabel", vOutLabel, "Label");
-    outlet("vOutHi", vOutHi, "Label");
-    outlet("vOutLo", vOutLo, "Label");
-    outlet("vInHi", vInHi, "Label");
-    outlet("vInLo", vInLo, "Label");
-    outlet("voltageInstructions", voltageInstructions, "Label");
-    outlet("resistorInstructions", resistorInstructions, "Label");
-    outlet("currentLabel", currentLabel, "Label");
-    outlet("powerLabel", powerLabel, "Label");
-    outlet("dividerSentence", dividerSentence, "Label");
-    outlet("nearestCaption", nearestCaption, "Label");
-    outlet("nearestBelow", nearestBelow, "Control");
-    outlet("nearestBelowValue", nearestBelowValue, "Label");
-    outlet("nearestBelowFigures", nearestBelowFigures, "Label");
-    outlet("nearestAbove", nearestAbove, "Control");
-    outlet("nearestAboveValue", nearestAboveValue, "Label");
-    outlet("nearestAboveFigures", nearestAboveFigures, "Label");
-    outlet("nearestNote", nearestNote, "Label");
-    outlet("r1PowerLabel", r1PowerLabel, "Label");
-    outlet("r2PowerLabel", r2PowerLabel, "Label");
+    const PartsStrip::Outlets<ui::Label> labels = {
+        {"r1_value", &r1_value},   {"r2_value", &r2_value},         {"vInLabel", &vInLabel},
+        {"vOutLabel", &vOutLabel}, {"vOutHi", &vOutHi},             {"vOutLo", &vOutLo},
+        {"vInHi", &vInHi},         {"vInLo", &vInLo},               {"currentLabel", &currentLabel},
+        {"powerLabel", &powerLabel}, {"voltageInstructions", &voltageInstructions},
+        {"resistorInstructions", &resistorInstructions}};
+    for (const auto& table : {labels, partsStrip_.labelOutlets()})
+        for (auto [name, slot] : table)
+            outlet(name, *slot, "Label");
+    for (auto [name, slot] : partsStrip_.controlOutlets())
+        outlet(name, *slot, "Control");
     // The GL view cannot be had on a machine without a GL context; the figures work without it.
     outlet("glView", glView, "GLView", Connection::Optional);
-    action("VinPressed:", [this](Control* sender) { VinPressed(sender); });
-    action("VoutPressed:", [this](Control* sender) { VoutPressed(sender); });
-    action("r1Pressed:", [this](Control* sender) { r1Pressed(sender); });
-    action("r2Pressed:", [this](Control* sender) { r2Pressed(sender); });
-    action("pairsPressed:", [this](Control* sender) { pairsPressed(sender); });
-    action("nearestPressed:", [this](Control* sender) { nearestPressed(sender); });
-    action("helpPressed:", [this](Control* sender) { helpPressed(sender); });
+
+    using Action = void (MainViewController::*)(Control*);
+    const std::pair<const char*, Action> actions[] = {
+        {"VinPressed:", &MainViewController::VinPressed},         {"VoutPressed:", &MainViewController::VoutPressed},
+        {"r1Pressed:", &MainViewController::r1Pressed},           {"r2Pressed:", &MainViewController::r2Pressed},
+        {"pairsPressed:", &MainViewController::pairsPressed},     {"nearestPressed:", &MainViewController::nearestPressed},
+        {"helpPressed:", &MainViewController::helpPressed}};
+    for (const auto& [selector, method] : actions)
+        action(selector, [this, method = method](Control* sender) { (this->*method)(sender); });
 }
 
 MainViewController::~MainViewController() = default;
@@ -65,7 +56,7 @@ void MainViewController::viewDidLoad()
     resistorData = std::make_shared<ResistorSharedData>();
     solveData = std::make_shared<SolveSharedData>();
     pairsData = std::make_shared<BestPairsSharedData>();
-    pairsData->series = [this](int32_t toleranceRow) -> const stock::Series& { return standardSeries(toleranceRow); };
+    pairsData->series = [this](int32_t toleranceRow) -> const parts::Series& { return partsStrip_.series(toleranceRow); };
     // Both resistors start on the "K" row at 5 %, as a new model shows 1000 ohms at 5 %.
     for (int resistor : {0, 1}) {
         integerIndex[resistor] = 0;
@@ -79,53 +70,52 @@ void MainViewController::viewDidLoad()
     scene_.createScene();
     showSolveController = 0;
     scene_.startFrames(glView);
+    findShownViews(*view());
     firstScreen_ = snapshot();
 }
 
 bool MainViewController::Snapshot::sameFigures(const Snapshot& other) const
 {
-    return labels == other.labels && hidden == other.hidden && integerIndex == other.integerIndex && fractionIndex == other.fractionIndex &&
-           magnitudeIndex == other.magnitudeIndex && toleranceIndex == other.toleranceIndex &&
-           solvingFor == other.solvingFor;
+    return views == other.views && integerIndex == other.integerIndex && fractionIndex == other.fractionIndex &&
+           magnitudeIndex == other.magnitudeIndex && toleranceIndex == other.toleranceIndex && solvingFor == other.solvingFor;
 }
 
-// The figures, their bounds and what the solve shows beside them. The instructions are not
-// among them: once emptied, they stay so.
-std::vector<ui::Label*> MainViewController::keptLabels() const
+// Found in the tree, so that a view added to the layout is taken back with the rest. The panels
+// that later slide over the main view are not of it.
+void MainViewController::findShownViews(ui::View& view)
 {
-    return {vInLabel,          vOutLabel,           r1_value,          r2_value,
-            vInHi,             vInLo,               vOutHi,            vOutLo,
-            currentLabel,      powerLabel,          r1PowerLabel,      r2PowerLabel,
-            dividerSentence,   nearestCaption,      nearestNote,       nearestBelowValue,
-            nearestBelowFigures, nearestAboveValue, nearestAboveFigures};
+    if (dynamic_cast<ui::Label*>(&view) || dynamic_cast<Control*>(&view))
+        shownViews_.push_back(&view);
+    for (const auto& subview : view.subviews())
+        findShownViews(*subview);
 }
 
-// Views of which the solve sets only whether they show.
-std::vector<ui::View*> MainViewController::keptShowings() const { return {voltageInstructions, nearestBelow, nearestAbove}; }
-
+// The instructions keep only whether they show: once emptied, their text stays so.
 MainViewController::Snapshot MainViewController::snapshot() const
 {
-    Snapshot state{{}, {}, integerIndex, fractionIndex, magnitudeIndex, toleranceIndex, solvingFor, showSolveController,
-                   *r1Model(), *r2Model(), Get_Spin_Resistors(), nearest_};
-    for (ui::Label* label : keptLabels())
-        state.labels.push_back({label->text(), label->textColor(), label->isHidden()});
-    for (ui::View* view : keptShowings())
-        state.hidden.push_back(view->isHidden());
+    Snapshot state{{}, integerIndex, fractionIndex, magnitudeIndex, toleranceIndex, solvingFor, showSolveController,
+                   *r1Model(), *r2Model(), Get_Spin_Resistors(), partsStrip_.nearest()};
+    for (ui::View* view : shownViews_) {
+        auto* label = dynamic_cast<ui::Label*>(view);
+        if (label && label != voltageInstructions && label != resistorInstructions)
+            state.views.push_back({label->text(), label->textColor(), label->isHidden()});
+        else
+            state.views.push_back({"", {}, view->isHidden()});
+    }
     return state;
 }
 
 void MainViewController::restore(const Snapshot& state)
 {
-    std::vector<ui::Label*> labels = keptLabels();
-    for (size_t i = 0; i < labels.size(); ++i) {
-        labels[i]->setText(state.labels[i].text);
-        labels[i]->setTextColor(state.labels[i].color);
-        labels[i]->setHidden(state.labels[i].hidden);
+    for (size_t i = 0; i < shownViews_.size(); ++i) {
+        auto* label = dynamic_cast<ui::Label*>(shownViews_[i]);
+        if (label && label != voltageInstructions && label != resistorInstructions) {
+            label->setText(state.views[i].text);
+            label->setTextColor(state.views[i].color);
+        }
+        shownViews_[i]->setHidden(state.views[i].hidden);
     }
-    std::vector<ui::View*> views = keptShowings();
-    for (size_t i = 0; i < views.size(); ++i)
-        views[i]->setHidden(state.hidden[i]);
-    nearest_ = state.nearest;
+    partsStrip_.restoreNearest(state.nearest);
     integerIndex = state.integerIndex;
     fractionIndex = state.fractionIndex;
     magnitudeIndex = state.magnitudeIndex;
@@ -269,6 +259,62 @@ void MainViewController::showPowerGivenVin(float vin, float r1, float r2)
 {
     powerLabel->setText(powerText(vin, r1, r2));
     powerLabel->setHidden(false);
+}
+
+void MainViewController::clearParts()
+{
+    partsStrip_.clear();
+    voltageInstructions->setHidden(false);
+}
+
+void MainViewController::showPartsGiven(float vin, float vout, float r1, float r2)
+{
+    partsStrip_.show(static_cast<SolveFor>(solvingFor), vin, vout, r1, r2, toleranceIndex);
+    voltageInstructions->setHidden(partsStrip_.showsSentence());
+}
+
+// The three inputs of the strip and the best-pairs panel, which take part in undo.
+void MainViewController::takePart(int resistor, const parts::Part& value)
+{
+    (resistor == 0 ? r1_value : r2_value)->setText(value.text);
+    integerIndex[resistor] = value.integerRow;
+    fractionIndex[resistor] = value.fractionRow;
+    magnitudeIndex[resistor] = value.magnitudeRow;
+    toleranceIndex[resistor] = value.toleranceRow;
+}
+
+void MainViewController::nearestPressed(ui::Control* sender)
+{
+    const auto& candidate = sender->tag() == 0 ? partsStrip_.nearest().below : partsStrip_.nearest().above;
+    if (!candidate || (solvingFor != SolveForR1 && solvingFor != SolveForR2))
+        return;
+    const parts::Part value = candidate->value; // the solve below replaces the candidates
+    beginInput();
+    takePart(solvingFor == SolveForR1 ? 0 : 1, value);
+    solvingFor = SolveForVout;
+    pickerDone();
+}
+
+void MainViewController::pairsPressed(ui::Control*)
+{
+    pairsData->vin = myFloatValue(vInLabel->text());
+    pairsData->vout = myFloatValue(vOutLabel->text());
+    pairsData->chosen.reset();
+    beginInput();
+    showBestPairs();
+}
+
+void MainViewController::bestPairsDone()
+{
+    if (!pairsData->chosen) {
+        beforeInput_.reset(); // left with nothing chosen: no input to take back
+        return;
+    }
+    const parts::Pair pair = *std::exchange(pairsData->chosen, std::nullopt);
+    takePart(0, pair.r1);
+    takePart(1, pair.r2);
+    solvingFor = SolveForVout;
+    pickerDone();
 }
 
 // Each showing makes a new panel and slides it up over the main view.

@@ -2,9 +2,9 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
-#include "calc/BestPairsController.h"
 #include "calc/DividerArithmetic.h"
-#include "calc/StockValues.h"
+#include "calc/parts/BestPairsController.h"
+#include "calc/parts/PartsStrip.h"
 #include "panels/PanelDelegates.h"
 #include "panels/SharedData.h"
 #include "scene/MainScene.h"
@@ -59,11 +59,9 @@ public:
     void nearestPressed(ui::Control* sender);
     /// Puts `value` into resistor `resistor` (0 R1, 1 R2) as the picker would: its text and
     /// its four row slots. The next solve gives the model its value and bands.
-    void takeStandardValue(int resistor, const stock::StockValue& value);
-    /// The standard values of a tolerance row (0: 1 %, else 5 %), loaded at the first need.
-    const stock::Series& standardSeries(int32_t toleranceRow);
-    /// The standard values beside the resistor computed last; empty when none was.
-    const stock::NearestValues& nearestValues() const { return nearest_; }
+    void takePart(int resistor, const parts::Part& value);
+    /// The strip below the figures: the standard values, the worst-case powers, the sentence.
+    const PartsStrip& partsStrip() const { return partsStrip_; }
 
     /// Opens the help panel: the keys of every panel, the program's name and version.
     void helpPressed(ui::Control* sender);
@@ -137,24 +135,10 @@ public:
     ui::Label* resistorInstructions = nullptr;
     ui::Label* currentLabel = nullptr;
     ui::Label* powerLabel = nullptr;
-    // The sentence for inputs no divider can meet, shown in place of the voltage instructions.
-    ui::Label* dividerSentence = nullptr;
-    // The standard values beside a computed resistor, or the note why there are none.
-    ui::Label* nearestCaption = nullptr;
-    ui::Control* nearestBelow = nullptr;
-    ui::Label* nearestBelowValue = nullptr;
-    ui::Label* nearestBelowFigures = nullptr;
-    ui::Control* nearestAbove = nullptr;
-    ui::Label* nearestAboveValue = nullptr;
-    ui::Label* nearestAboveFigures = nullptr;
-    ui::Label* nearestNote = nullptr;
-    // The worst-case power of each resistor.
-    ui::Label* r1PowerLabel = nullptr;
-    ui::Label* r2PowerLabel = nullptr;
 
 private:
-    /// What an input changes, kept to take it back: the figures' labels and what is shown
-    /// beside them, the row slots, the solve-for state and the scene's models.
+    /// What an input changes, kept to take it back: what every view of the layout shows, the
+    /// row slots, the solve-for state, the scene's models and the parts strip's values.
     struct Snapshot {
         struct Shown {
             std::string text;
@@ -162,19 +146,18 @@ private:
             bool hidden;
             bool operator==(const Shown&) const = default;
         };
-        std::vector<Shown> labels; // of keptLabels
-        std::vector<bool> hidden;  // of keptShowings
+        std::vector<Shown> views; // of shownViews_
         std::array<int32_t, 2> integerIndex, fractionIndex, magnitudeIndex, toleranceIndex;
         int32_t solvingFor, showSolveController;
         ResistorModel r1, r2;
         int spin;
-        stock::NearestValues nearest;
+        parts::NearestValues nearest;
         /// Whether the two show the same figures from the same choices; the models and the
         /// selector flag follow from those.
         bool sameFigures(const Snapshot& other) const;
     };
-    std::vector<ui::Label*> keptLabels() const;
-    std::vector<ui::View*> keptShowings() const;
+    /// Every label and control of the layout, as loaded: what an input may change.
+    void findShownViews(ui::View& view);
     Snapshot snapshot() const;
     void restore(const Snapshot& state);
     /// A panel's input starts: the state to go back to if it completes.
@@ -185,6 +168,7 @@ private:
     void takeBackInput();
     void remember(Snapshot state);
 
+    std::vector<ui::View*> shownViews_;
     std::optional<Snapshot> firstScreen_; // from the view's load on
     std::optional<Snapshot> beforeInput_; // while a panel's input is under way
     std::vector<Snapshot> history_;       // the inputs to take back, the latest last
@@ -199,6 +183,5 @@ private:
     /// Before one: all of that hidden.
     void clearParts();
 
-    std::array<std::optional<stock::Series>, 2> series_; // by tolerance row: 1 %, 5 %
-    stock::NearestValues nearest_;
+    PartsStrip partsStrip_;
 };

@@ -35,23 +35,23 @@ private:
 /// The slot operations do not check their pointer: store and read only after aiming.
 class ResistorSharedData {
 public:
-    void setIntegerPtr(int32_t* slot) { integer_ = slot; }
-    void setFractionPtr(int32_t* slot) { fraction_ = slot; }
-    void setMagnitudePtr(int32_t* slot) { magnitude_ = slot; }
-    void setTolerancePtr(int32_t* slot) { tolerance_ = slot; }
-    void setInteger(int32_t row) { *integer_ = row; }
-    void setFraction(int32_t row) { *fraction_ = row; }
-    void setMagnitude(int32_t row) { *magnitude_ = row; }
-    void setTolerance(int32_t row) { *tolerance_ = row; }
-    int32_t getInteger() const { return *integer_; }
-    int32_t getFraction() const { return *fraction_; }
-    int32_t getMagnitude() const { return *magnitude_; }
-    int32_t getTolerance() const { return *tolerance_; }
+    void setIntegerPtr(int32_t* slot) { integerSlot_ = slot; }
+    void setFractionPtr(int32_t* slot) { fractionSlot_ = slot; }
+    void setMagnitudePtr(int32_t* slot) { magnitudeSlot_ = slot; }
+    void setTolerancePtr(int32_t* slot) { toleranceSlot_ = slot; }
+    void setInteger(int32_t row) { *integerSlot_ = row; }
+    void setFraction(int32_t row) { *fractionSlot_ = row; }
+    void setMagnitude(int32_t row) { *magnitudeSlot_ = row; }
+    void setTolerance(int32_t row) { *toleranceSlot_ = row; }
+    int32_t getInteger() const { return *integerSlot_; }
+    int32_t getFraction() const { return *fractionSlot_; }
+    int32_t getMagnitude() const { return *magnitudeSlot_; }
+    int32_t getTolerance() const { return *toleranceSlot_; }
 
-    void set_Tolerance(float percent) { _tolerance = percent; }
-    float get_Tolerance() const { return _tolerance; }
-    void set_Value(float ohms) { _value = ohms; }
-    float get_Value() const { return _value; }
+    void set_Tolerance(float percent) { tolerance_ = percent; }
+    float get_Tolerance() const { return tolerance_; }
+    void set_Value(float ohms) { value_ = ohms; }
+    float get_Value() const { return value_; }
 
     ui::Label* resistorLabel() const { return resistorLabel_; }
     void setResistorLabel(ui::Label* label) { resistorLabel_ = label; }
@@ -59,12 +59,12 @@ public:
     void setResistorName(const std::string& name) { resistorName_ = name; }
 
 private:
-    int32_t* integer_ = nullptr;
-    int32_t* fraction_ = nullptr;
-    int32_t* magnitude_ = nullptr;
-    int32_t* tolerance_ = nullptr;
-    float _tolerance = 0;
-    float _value = 0;
+    int32_t* integerSlot_ = nullptr;
+    int32_t* fractionSlot_ = nullptr;
+    int32_t* magnitudeSlot_ = nullptr;
+    int32_t* toleranceSlot_ = nullptr;
+    float tolerance_ = 0;
+    float value_ = 0;
     ui::Label* resistorLabel_ = nullptr; // a label of the main screen, which outlives every panel
     std::string resistorName_;
 };

@@ -313,16 +313,16 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     };
     words_["nearest"] = [this](const std::string& arguments) {
         noArguments(arguments);
-        const stock::NearestValues& nearest = mainScreen().nearestValues();
+        const parts::NearestValues& nearest = mainScreen().partsStrip().nearest();
         if (!nearest.below && nearest.note.empty())
             throw Error("no resistor is computed");
         if (!nearest.below) {
             answers_ << nearest.note << '\n';
             return;
         }
-        auto side = [](const char* name, const stock::Candidate& candidate) {
+        auto side = [](const char* name, const parts::Candidate& candidate) {
             return std::string(name) + ' ' + candidate.value.text + ' ' + voltsText(candidate.vout) + ' ' +
-                   stock::errorText(candidate.errorPercent);
+                   parts::errorText(candidate.errorPercent);
         };
         answers_ << side("below", *nearest.below) << ' ' << side("above", *nearest.above) << '\n';
     };

@@ -9,12 +9,15 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 class DamagedTree {
 public:
     /// Copies the resources into the tree and writes `contents` over `resource`, a path inside them.
     DamagedTree(const std::string& resource, const std::string& contents)
         : root_(std::filesystem::temp_directory_path() /
-                ("damaged-tree-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                ("damaged-tree-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(resources().parent_path());

@@ -674,7 +674,7 @@ TEST(Driver, ThePictureKeptAndDrawnAgainWhereDamagedEqualsAWholeRedrawAfterEvery
     }
 }
 
-// 5 V to 3.3 V over E24, as calc/tests/data/stock_oracle.py works it out in exact fractions:
+// 5 V to 3.3 V over E24, as calc/parts/tests/data/parts_oracle.py works it out in exact fractions:
 // 470 over 910 gives 3.297101 V (-0.087835 %), Hi 3.407632 V, Lo 3.182990 V, 3.623188 mA.
 TEST(Driver, TheStandardPartsByTheirWordsAndKeys)
 {

@@ -3,7 +3,7 @@
 /// that the keys' help tells of every key where it works.
 #include "app/KeyMap.h"
 #include "backend/tests/KeyPanels.h"
-#include "calc/ProgramHelp.h"
+#include "panels/ProgramHelp.h"
 #include "foundation/Bundle.h"
 #include "foundation/PropertyList.h"
 

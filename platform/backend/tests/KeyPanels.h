@@ -1,10 +1,11 @@
 /// \file A test fixture: a window with a main view and panels of named buttons that write down
-/// which of them a key pressed.
+/// which of them a key pressed, and of pickers.
 #pragma once
 
 #include "backend/Keys.h"
 #include "backend/Wheels.h"
 #include "ui/Control.h"
+#include "ui/PickerView.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,14 @@ public:
             panel->addSubview(button(name));
         main->addSubview(panel);
         return panel;
+    }
+
+    /// A picker named `name` on `panel`, after its buttons: the focus moves over it too.
+    void addPicker(ui::View& panel, const std::string& name)
+    {
+        auto picker = std::make_shared<ui::PickerView>(ui::Rect{0, 100, 320, 216});
+        picker->setName(name);
+        panel.addSubview(picker);
     }
 
     /// A button of the main view itself, smaller than it, above its other views.

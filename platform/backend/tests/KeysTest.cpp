@@ -99,10 +99,16 @@ TEST(Keys, TabMovesTheFocusOverThePanelOnTopAndEnterOrSpacePressesIt)
 
     // A panel on top takes the keys; the focus left beneath it presses nothing there.
     auto upper = screen.panel({"ok", "alpha"});
+    screen.addPicker(*upper, "wheels");
     EXPECT_EQ(screen.press("Enter"), "ok");
+    move("Shift+Tab");
+    EXPECT_EQ(focusedName(), "wheels") << "a picker is in the ring as a control is";
     move("Shift+Tab");
     EXPECT_EQ(focusedName(), "alpha");
     EXPECT_EQ(screen.press("Enter"), "alpha");
+    move("Tab");
+    move("Tab");
+    EXPECT_EQ(focusedName(), "ok") << "past the picker, round again";
     upper->removeFromSuperview();
     EXPECT_EQ(focusedName(), "") << "the focus went with its panel";
 }

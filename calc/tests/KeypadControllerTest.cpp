@@ -1,7 +1,7 @@
 /// \file The voltage keypad on the main screen: its keys from the layout, Done, Cancel.
 #include "panels/KeypadController.h"
 #include "foundation/tests/FixtureResources.h"
-#include "panels/tests/PanelScreen.h"
+#include "calc/tests/WindowScreen.h"
 
 #include <gtest/gtest.h>
 

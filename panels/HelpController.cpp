@@ -1,7 +1,7 @@
 /// \file The help panel's controller.
-#include "calc/HelpController.h"
+#include "panels/HelpController.h"
 
-#include "calc/ProgramHelp.h"
+#include "panels/ProgramHelp.h"
 #include "foundation/Text.h"
 
 #include <memory>

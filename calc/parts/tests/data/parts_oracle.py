@@ -5,9 +5,9 @@ Reads the committed value tables with Python's own plistlib, takes every value a
 fraction, tries every pair by brute force and ranks them in exact rational arithmetic: no float,
 no binary search. Run from the repository's top folder:
 
-    python3 calc/tests/data/stock_oracle.py
+    python3 calc/parts/tests/data/parts_oracle.py
 
-and compare with the tables in calc/tests/StockValuesTest.cpp, which were pasted from its output.
+and compare with the tables in calc/parts/tests/PartsTest.cpp, which were pasted from its output.
 """
 from fractions import Fraction
 import plistlib

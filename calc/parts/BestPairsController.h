@@ -2,7 +2,7 @@
 /// with their figures, for the user to take one into R1 and R2.
 #pragma once
 
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 #include "panels/Panel.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
@@ -17,7 +17,7 @@
 class BestPairsSharedData {
 public:
     /// The series of a tolerance row (0: 1 %, else 5 %), loaded once by the main screen.
-    using SeriesSource = std::function<const stock::Series&(int32_t toleranceRow)>;
+    using SeriesSource = std::function<const parts::Series&(int32_t toleranceRow)>;
 
     float vin = 0, vout = 0;
     SeriesSource series;
@@ -25,7 +25,7 @@ public:
     /// decades of the lowest and the highest R1 + R2 (row r is 10^r Ω).
     long seriesRow = 0, lowestRow = 3, highestRow = 6;
     /// Set by the panel when the user takes a row; the main screen takes it out.
-    std::optional<stock::Pair> chosen;
+    std::optional<parts::Pair> chosen;
 };
 
 class BestPairsControllerDelegate : public virtual PanelDelegate {
@@ -64,7 +64,7 @@ public:
     const std::shared_ptr<BestPairsSharedData>& pairsData() const { return pairsData_; }
     void setPairsData(std::shared_ptr<BestPairsSharedData> data) { pairsData_ = std::move(data); }
     /// What the list shows now.
-    const stock::BestPairs& bestPairs() const { return best_; }
+    const parts::BestPairs& bestPairs() const { return best_; }
 
     // Outlets.
     ui::PickerView* picker = nullptr;
@@ -81,5 +81,5 @@ private:
     void search();
 
     std::shared_ptr<BestPairsSharedData> pairsData_;
-    stock::BestPairs best_;
+    parts::BestPairs best_;
 };

@@ -1,5 +1,5 @@
 /// \file Every value of the six packaged tables, and computed values, show their own digits.
-#include "ColourNames.h"
+#include "scene/tests/ColourNames.h"
 #include "calc/ValueText.h"
 #include "panels/ResistorTables.h"
 #include "scene/ResistorModel.h"

@@ -1,5 +1,5 @@
 /// \file The program's name, version and keys.
-#include "calc/ProgramHelp.h"
+#include "panels/ProgramHelp.h"
 
 std::string programNameAndVersion() { return "divider " DIVIDER_VERSION; }
 

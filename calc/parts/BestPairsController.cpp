@@ -1,5 +1,5 @@
 /// \file The best-pairs panel's controller.
-#include "calc/BestPairsController.h"
+#include "calc/parts/BestPairsController.h"
 
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
@@ -92,8 +92,8 @@ void BestPairsController::pickerViewDidSelectRow(ui::PickerView&, long row, long
 void BestPairsController::search()
 {
     const BestPairsSharedData& data = *pairsData_;
-    const stock::Series& series = data.series(seriesRows[data.seriesRow].toleranceRow);
-    best_ = stock::bestPairs(series, {.vin = data.vin,
+    const parts::Series& series = data.series(seriesRows[data.seriesRow].toleranceRow);
+    best_ = parts::bestPairs(series, {.vin = data.vin,
                                       .vout = data.vout,
                                       .lowestSum = decadeOhms(data.lowestRow),
                                       .highestSum = decadeOhms(data.highestRow),
@@ -105,11 +105,11 @@ void BestPairsController::search()
         row.control->setHidden(i >= best_.pairs.size());
         if (i >= best_.pairs.size())
             continue;
-        const stock::Pair& pair = best_.pairs[i];
+        const parts::Pair& pair = best_.pairs[i];
         row.r1->setText(pair.r1.text);
         row.r2->setText(pair.r2.text);
         row.vout->setText(voltsText(pair.vout));
-        row.error->setText(stock::errorText(pair.errorPercent));
+        row.error->setText(parts::errorText(pair.errorPercent));
         row.hi->setText("Hi: " + voltsText(pair.hi));
         row.lo->setText("Lo: " + voltsText(pair.lo));
         row.current->setText(amperesText(pair.current));

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace stock {
+namespace parts {
 
 /// Why no divider joins `vin` and `vout`, or nothing when one can (0 < Vout < Vin, Vin finite):
 /// "Vout must be above 0 V for a divider", "Vout must be below Vin for a divider" or
@@ -44,4 +44,4 @@ struct WorstCasePower {
 /// finite number or Vin is not finite: then there is no divider to rate.
 std::optional<WorstCasePower> worstCasePower(float vin, float r1, float t1, float r2, float t2);
 
-} // namespace stock
+} // namespace parts

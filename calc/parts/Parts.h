@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-namespace stock {
+namespace parts {
 
 /// One standard value: what the picker writes for it, and its value in ohms.
-struct StockValue {
+struct Part {
     std::string text;     ///< the label text the picker writes: "6.8K 5%"
     float ohms = 0;       ///< getResistorValue(text), the value the main screen reads back
     int32_t integerRow = 0;   ///< row of the integer wheel in its table's integer list
@@ -50,7 +50,7 @@ public:
     Series(const std::array<panels::ValueTable, 3>& tables, int32_t toleranceRow);
 
     /// Ascending by ohms; of equal values the one earlier in table order comes first.
-    const std::vector<StockValue>& values() const { return values_; }
+    const std::vector<Part>& values() const { return values_; }
     /// The values' ohms alone, in the same order, for the searches.
     const std::vector<float>& ohms() const { return ohms_; }
     int32_t toleranceRow() const { return toleranceRow_; }
@@ -60,7 +60,7 @@ public:
     const char* toleranceText() const;
 
 private:
-    std::vector<StockValue> values_;
+    std::vector<Part> values_;
     std::vector<float> ohms_;
     int32_t toleranceRow_;
 };
@@ -73,7 +73,7 @@ std::string errorText(float percent);
 /// A standard value in place of the computed one, and the Vout it gives with the other
 /// resistor as it is.
 struct Candidate {
-    StockValue value;
+    Part value;
     float vout = 0;
     float errorPercent = 0; ///< against the wanted Vout
 };
@@ -95,7 +95,7 @@ NearestValues nearestValues(const Series& series, SolveFor computed, float vin, 
 
 /// One pair of standard values and its figures, with both resistors at the series' tolerance.
 struct Pair {
-    StockValue r1, r2;
+    Part r1, r2;
     float vout = 0;         ///< voutGiven(vin, r1, r2, t, t) at the series' tolerance t …
     float errorPercent = 0; ///< … with its error against the wanted Vout,
     float hi = 0, lo = 0;   ///< its Hi and its Lo
@@ -126,4 +126,4 @@ struct BestPairs {
 /// the wanted Vout lies among the R1s, and the pairs outward from there come in order of error.
 BestPairs bestPairs(const Series& series, const PairRequest& request);
 
-} // namespace stock
+} // namespace parts

@@ -2,7 +2,7 @@
 #include "panels/KeypadController.h"
 #include "panels/ResistorPickerController.h"
 #include "panels/SolveController.h"
-#include "panels/tests/PanelScreen.h"
+#include "calc/tests/WindowScreen.h"
 
 #include <gtest/gtest.h>
 

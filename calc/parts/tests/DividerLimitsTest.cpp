@@ -1,6 +1,6 @@
 /// \file The sentence for inputs no divider can meet, and the worst-case power with its rating,
 /// against powers worked out by hand (P = Vin² · R / (R + other)², the other at its lower edge).
-#include "calc/DividerLimits.h"
+#include "calc/parts/DividerLimits.h"
 
 #include "foundation/Text.h"
 
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using namespace stock;
+using namespace parts;
 
 TEST(ImpossibleInputSentence, NamesWhatNoDividerCanMeet)
 {

@@ -3,7 +3,7 @@
 #include "backend/Pointer.h"
 #include "backend/Wheels.h"
 #include "foundation/tests/FixtureResources.h"
-#include "panels/tests/PanelScreen.h"
+#include "calc/tests/WindowScreen.h"
 #include "scene/ResistorModel.h"
 
 #include <gtest/gtest.h>

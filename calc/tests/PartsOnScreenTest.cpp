@@ -2,9 +2,9 @@
 /// exactly the figures the search gave (the searches' arithmetic is the solver's), the
 /// best-pairs panel and the nearest values take theirs in as picks, and every calculation shows
 /// the worst-case power and, for inputs no divider can meet, a sentence.
-#include "calc/BestPairsController.h"
+#include "calc/parts/BestPairsController.h"
 #include "calc/MainViewController.h"
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 #include "calc/tests/ScreenTest.h"
@@ -21,7 +21,7 @@ namespace {
 std::string volts(const char* form, float value) { return format(form, static_cast<double>(value)); }
 
 // Puts a standard value into the screen as the picker would.
-void pick(MainViewController& screen, int n, const stock::StockValue& value)
+void pick(MainViewController& screen, int n, const parts::Part& value)
 {
     (n == 0 ? screen.r1_value : screen.r2_value)->setText(value.text);
     screen.integerIndex[static_cast<size_t>(n)] = value.integerRow;
@@ -32,20 +32,20 @@ void pick(MainViewController& screen, int n, const stock::StockValue& value)
 
 } // namespace
 
-TEST(StockOnScreen, EveryBestPairShowsTheListsFigures)
+TEST(PartsOnScreen, EveryBestPairShowsTheListsFigures)
 {
     ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
     for (int32_t toleranceRow : {0, 1}) {
-        const stock::Series series = stock::Series::load(toleranceRow);
+        const parts::Series series = parts::Series::load(toleranceRow);
         MainViewController screen;
         ASSERT_NE(screen.view(), nullptr);
         screen.vInLabel->setText("Vin: 5V");
         screen.vOutLabel->setText("Vout: 3.3V");
         const float vin = myFloatValue(screen.vInLabel->text());
         const float wanted = myFloatValue(screen.vOutLabel->text());
-        stock::BestPairs best = stock::bestPairs(series, {.vin = vin, .vout = wanted, .count = 40});
+        parts::BestPairs best = parts::bestPairs(series, {.vin = vin, .vout = wanted, .count = 40});
         ASSERT_EQ(best.pairs.size(), 40u);
-        for (const stock::Pair& pair : best.pairs) {
+        for (const parts::Pair& pair : best.pairs) {
             SCOPED_TRACE(pair.r1.text + " over " + pair.r2.text);
             pick(screen, 0, pair.r1);
             pick(screen, 1, pair.r2);
@@ -60,11 +60,11 @@ TEST(StockOnScreen, EveryBestPairShowsTheListsFigures)
     }
 }
 
-TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
+TEST(PartsOnScreen, ANearestValueTakenInShowsItsVout)
 {
     ui::registerUnavailableLayoutClass("GLView"); // the figures need no GL view
     for (int32_t toleranceRow : {0, 1}) {
-        const stock::Series series = stock::Series::load(toleranceRow);
+        const parts::Series series = parts::Series::load(toleranceRow);
         MainViewController screen;
         ASSERT_NE(screen.view(), nullptr);
         screen.toleranceIndex = {toleranceRow, 1};
@@ -78,10 +78,10 @@ TEST(StockOnScreen, ANearestValueTakenInShowsItsVout)
         const float vin = myFloatValue(screen.vInLabel->text());
         const float wanted = myFloatValue(screen.vOutLabel->text());
         const float r2 = getResistorValue(screen.r2_value->text());
-        stock::NearestValues nearest =
-            stock::nearestValues(series, SolveForR1, vin, wanted, screen.r1Model()->value(), r2);
+        parts::NearestValues nearest =
+            parts::nearestValues(series, SolveForR1, vin, wanted, screen.r1Model()->value(), r2);
         ASSERT_TRUE(nearest.below && nearest.above);
-        for (const stock::Candidate& candidate : {*nearest.below, *nearest.above}) {
+        for (const parts::Candidate& candidate : {*nearest.below, *nearest.above}) {
             SCOPED_TRACE(candidate.value.text);
             MainViewController taken;
             ASSERT_NE(taken.view(), nullptr);
@@ -101,7 +101,7 @@ namespace {
 const ui::Color white = ui::Color::colorWithRed(1, 1, 1, 1);
 const ui::Color warning = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
 
-class StandardPartsTest : public ScreenTest<> {
+class PartsOnScreenTest : public ScreenTest<> {
 protected:
     // The figures given, then a picker's Done as after the last of them.
     void given(const char* vin, const char* vout, const char* r1, const char* r2)
@@ -123,7 +123,7 @@ protected:
 } // namespace
 
 // Each row's texts, taken in, are the main screen's own: what the list showed is what one gets.
-TEST_F(StandardPartsTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
+TEST_F(PartsOnScreenTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
 {
     for (long seriesRow : {0L, 1L}) {
         for (size_t index = 0; index < BestPairsController::rowCount; ++index) {
@@ -143,14 +143,14 @@ TEST_F(StandardPartsTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
                                                        screen.vOutLo->text(), screen.currentLabel->text().substr(9)}));
             EXPECT_EQ(screen.r1_value->textColor(), white);
             EXPECT_EQ(screen.r1Model()->value(), panel.bestPairs().pairs[index].r1.ohms);
-            const stock::Pair& pair = panel.bestPairs().pairs[index];
+            const parts::Pair& pair = panel.bestPairs().pairs[index];
             EXPECT_EQ((std::array{screen.integerIndex[1], screen.fractionIndex[1], screen.magnitudeIndex[1], screen.toleranceIndex[1]}),
                       (std::array{pair.r2.integerRow, pair.r2.fractionRow, pair.r2.magnitudeRow, pair.r2.toleranceRow}));
         }
     }
 }
 
-TEST_F(StandardPartsTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
+TEST_F(PartsOnScreenTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
 {
     screen.vInLabel->setText("Vin: 5V");
     screen.vOutLabel->setText("Vout: 3.3V");
@@ -180,18 +180,18 @@ TEST_F(StandardPartsTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNo
     EXPECT_TRUE(again.rows[0].control->isHidden());
 }
 
-TEST_F(StandardPartsTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBounds)
+TEST_F(PartsOnScreenTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBounds)
 {
     given("Vin: 12V", "Vout: 7V", "R1: ?", "10K 5%");
     ASSERT_EQ(screen.r1_value->text(), "7.143K");
-    EXPECT_EQ(screen.nearestCaption->text(), "Standard R1, 5%:");
+    EXPECT_EQ(screen.partsStrip().nearestCaption->text(), "Standard R1, 5%:");
     // 7.143K lies between E24's 6.8K and 7.5K: 12 V x 10 / 16.8 = 7.143 V (+2.041 %), 12 x 10 / 17.5 = 6.857 V;
     // with 7.5K, Hi is 12 x 10.5 / (7.125 + 10.5) = 7.149 V and Lo 12 x 9.5 / (7.875 + 9.5) = 6.561 V.
-    EXPECT_EQ(screen.nearestBelowValue->text(), "6.8K 5%");
-    EXPECT_EQ(screen.nearestBelowFigures->text(), "7.143V  +2.041%");
-    EXPECT_EQ(screen.nearestAboveValue->text(), "7.5K 5%");
-    EXPECT_EQ(screen.nearestAboveFigures->text(), "6.857V  -2.041%");
-    screen.nearestAbove->tap();
+    EXPECT_EQ(screen.partsStrip().nearestBelowValue->text(), "6.8K 5%");
+    EXPECT_EQ(screen.partsStrip().nearestBelowFigures->text(), "7.143V  +2.041%");
+    EXPECT_EQ(screen.partsStrip().nearestAboveValue->text(), "7.5K 5%");
+    EXPECT_EQ(screen.partsStrip().nearestAboveFigures->text(), "6.857V  -2.041%");
+    screen.partsStrip().nearestAbove->tap();
     EXPECT_EQ(screen.solvingFor, SolveForVout);
     EXPECT_EQ(screen.r1_value->text(), "7.5K 5%");
     EXPECT_EQ(screen.r1_value->textColor(), white);
@@ -199,17 +199,17 @@ TEST_F(StandardPartsTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBou
     EXPECT_EQ(screen.vOutHi->text(), "Hi: 7.149V");
     EXPECT_EQ(screen.vOutLo->text(), "Lo: 6.561V");
     EXPECT_EQ(screen.r1Model()->value(), 7500);
-    EXPECT_TRUE(screen.nearestAbove->isHidden()) << "no resistor is computed now";
+    EXPECT_TRUE(screen.partsStrip().nearestAbove->isHidden()) << "no resistor is computed now";
 
     // A computed value that is no resistor gets the note instead.
     given("Vin: 12V", "Vout: 13V", "R1: ?", "10K 1%");
-    EXPECT_TRUE(screen.nearestBelow->isHidden());
-    EXPECT_EQ(screen.nearestNote->text(), "-769.231 is not a positive finite number: no standard value");
+    EXPECT_TRUE(screen.partsStrip().nearestBelow->isHidden());
+    EXPECT_EQ(screen.partsStrip().nearestNote->text(), "-769.231 is not a positive finite number: no standard value");
 }
 
 // Hand-worked: each resistor takes the most with the other at its lower edge and itself as near
 // that as its own edges allow. 12 V over 100 and 100 at 5 %: (12 / 190)^2 x 95 = 378.947 mW.
-TEST_F(StandardPartsTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItNeeds)
+TEST_F(PartsOnScreenTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItNeeds)
 {
     const ui::Color readout = ui::Color::colorWithRed(0.62f, 0.66f, 0.72f, 1);
     struct Case { const char *vin, *vout, *r1, *r2, *r1Power, *r2Power; bool warns; };
@@ -223,30 +223,30 @@ TEST_F(StandardPartsTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItN
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.vin) + " " + c.vout + " " + c.r1 + " " + c.r2);
         given(c.vin, c.vout, c.r1, c.r2);
-        EXPECT_FALSE(screen.r1PowerLabel->isHidden());
-        EXPECT_EQ(screen.r1PowerLabel->text(), c.r1Power);
-        EXPECT_EQ(screen.r2PowerLabel->text(), c.r2Power);
-        EXPECT_EQ(screen.r1PowerLabel->textColor(), c.warns ? warning : readout);
+        EXPECT_FALSE(screen.partsStrip().r1PowerLabel->isHidden());
+        EXPECT_EQ(screen.partsStrip().r1PowerLabel->text(), c.r1Power);
+        EXPECT_EQ(screen.partsStrip().r2PowerLabel->text(), c.r2Power);
+        EXPECT_EQ(screen.partsStrip().r1PowerLabel->textColor(), c.warns ? warning : readout);
     }
     given("Vin: 12V", "Vout: ?", "?", "100 5%");
-    EXPECT_TRUE(screen.r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
+    EXPECT_TRUE(screen.partsStrip().r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
 }
 
-TEST_F(StandardPartsTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
+TEST_F(PartsOnScreenTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
 {
     ASSERT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.");
     given("Vin: 5V", "Vout: 10V", "R1: ?", "4.7K 5%");
     EXPECT_EQ(screen.r1_value->text(), "-2350.000") << "the figure stays as it is";
-    EXPECT_FALSE(screen.dividerSentence->isHidden());
-    EXPECT_EQ(screen.dividerSentence->text(), "Vout must be below Vin for a divider");
+    EXPECT_FALSE(screen.partsStrip().dividerSentence->isHidden());
+    EXPECT_EQ(screen.partsStrip().dividerSentence->text(), "Vout must be below Vin for a divider");
     EXPECT_TRUE(screen.voltageInstructions->isHidden()) << "the sentence stands in its place";
 
     given("Vin: 5V", "Vout: 5V", "4.7K 5%", "R2: ?");
     EXPECT_EQ(screen.r2_value->text(), resistanceText(INFINITY));
-    EXPECT_EQ(screen.dividerSentence->text(), "Vout must be below Vin for a divider");
+    EXPECT_EQ(screen.partsStrip().dividerSentence->text(), "Vout must be below Vin for a divider");
 
     given("Vin: 5V", "Vout: 2.5V", "R1: ?", "4.7K 5%");
-    EXPECT_TRUE(screen.dividerSentence->isHidden());
+    EXPECT_TRUE(screen.partsStrip().dividerSentence->isHidden());
     EXPECT_FALSE(screen.voltageInstructions->isHidden());
     EXPECT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.") << "untouched";
 }

@@ -1,6 +1,6 @@
 /// \file The solve-for selector on the main screen.
 #include "panels/SolveController.h"
-#include "panels/tests/PanelScreen.h"
+#include "calc/tests/WindowScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 /// \file The standard-value series, the values nearest a computed resistor, and the best pairs,
-/// against values worked out apart from the program (calc/tests/data/stock_oracle.py: exact
+/// against values worked out apart from the program (calc/parts/tests/data/parts_oracle.py: exact
 /// fractions and every pair tried) and against a brute-force search of all pairs.
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 
 #include "calc/ValueText.h"
 #include "panels/PickerSearch.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace stock;
+using namespace parts;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(Series, EveryValueReopensThePickerOnItsOwnRows)
         EXPECT_EQ(values.front().text, c.first);
         EXPECT_EQ(values.back().text, c.last);
         for (size_t i = 0; i < values.size(); ++i) {
-            const StockValue& value = values[i];
+            const Part& value = values[i];
             SCOPED_TRACE(value.text);
             if (i > 0) {
                 EXPECT_LT(values[i - 1].ohms, value.ohms);
@@ -168,7 +168,7 @@ void expectPairs(const BestPairs& best, const std::vector<ExpectedPair>& expecte
 
 TEST(BestPairs, FiveToThreePointThreeVoltsAgreeWithTheOracle)
 {
-    // Pasted from calc/tests/data/stock_oracle.py. The same ratio a decade up or down ties, and
+    // Pasted from calc/parts/tests/data/parts_oracle.py. The same ratio a decade up or down ties, and
     // the smaller R2 comes first.
     expectPairs(bestPairs(fivePercent(), {.vin = 5, .vout = 3.3f, .count = 10}),
                 {

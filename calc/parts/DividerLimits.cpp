@@ -1,11 +1,11 @@
 /// \file Inputs no divider can meet, and the worst-case power of each resistor.
-#include "calc/DividerLimits.h"
+#include "calc/parts/DividerLimits.h"
 
 
 #include <algorithm>
 #include <cmath>
 
-namespace stock {
+namespace parts {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::optional<WorstCasePower> worstCasePower(float vin, float r1, float t1, floa
     return worst;
 }
 
-} // namespace stock
+} // namespace parts

@@ -1,7 +1,7 @@
 /// \file The help panel shows the keys' help line for line, each line inside the panel and above
 /// its Close.
-#include "calc/HelpController.h"
-#include "calc/ProgramHelp.h"
+#include "panels/HelpController.h"
+#include "panels/ProgramHelp.h"
 #include "foundation/Text.h"
 
 #include <gtest/gtest.h>

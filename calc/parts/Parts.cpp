@@ -1,7 +1,7 @@
 /// \file The standard-value series, the values nearest a computed resistor, and the best pairs.
-#include "calc/StockValues.h"
+#include "calc/parts/Parts.h"
 
-#include "calc/DividerLimits.h"
+#include "calc/parts/DividerLimits.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <queue>
 
-namespace stock {
+namespace parts {
 
 Series Series::load(int32_t toleranceRow)
 {
@@ -36,7 +36,7 @@ Series::Series(const std::array<panels::ValueTable, 3>& tables, int32_t toleranc
         }
     }
     std::stable_sort(values_.begin(), values_.end(),
-                     [](const StockValue& a, const StockValue& b) { return a.ohms < b.ohms; });
+                     [](const Part& a, const Part& b) { return a.ohms < b.ohms; });
     for (const auto& value : values_)
         ohms_.push_back(value.ohms);
 }
@@ -68,7 +68,7 @@ NearestValues nearestValues(const Series& series, SolveFor computed, float vin, 
         return nearest;
 
     auto candidate = [&](size_t index) {
-        const StockValue& standard = series.values()[index];
+        const Part& standard = series.values()[index];
         float vout = computed == SolveForR1 ? nominalVout(vin, standard.ohms, r2) : nominalVout(vin, r1, standard.ohms);
         return Candidate{standard, vout, errorPercent(vout, wantedVout)};
     };
@@ -153,8 +153,8 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
     while (!queue.empty() && best.pairs.size() < request.count) {
         Run run = queue.top();
         queue.pop();
-        const StockValue& r1 = series.values()[static_cast<size_t>(run.r1)];
-        const StockValue& r2 = series.values()[static_cast<size_t>(run.r2)];
+        const Part& r1 = series.values()[static_cast<size_t>(run.r1)];
+        const Part& r2 = series.values()[static_cast<size_t>(run.r2)];
         const BoundedVoltage vout = voutGiven(vin, r1.ohms, r2.ohms, t, t);
         best.pairs.push_back({r1, r2, vout.value, errorPercent(vout.value, wanted), vout.hi, vout.lo,
                               currentMagnitude(vin, r1.ohms, r2.ohms)});
@@ -165,4 +165,4 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
     return best;
 }
 
-} // namespace stock
+} // namespace parts

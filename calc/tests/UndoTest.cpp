@@ -1,0 +1,113 @@
+/// \file Ctrl+Z after each kind of input puts back what every view of the main layout showed.
+#include "calc/tests/WindowScreen.h"
+#include "panels/ResistorPickerController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+// What a view of the layout shows: for a label its text and colour too.
+struct Shown {
+    std::string text;
+    ui::Color color;
+    bool hidden;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) { *out << '"' << shown.text << '"' << (shown.hidden ? " hidden" : ""); }
+
+void collect(const ui::View& view, std::map<std::string, Shown>& shown)
+{
+    if (auto* label = dynamic_cast<const ui::Label*>(&view))
+        shown[view.name()] = {label->text(), label->textColor(), label->isHidden()};
+    else if (dynamic_cast<const ui::Control*>(&view))
+        shown[view.name()] = {"", {}, view.isHidden()};
+    for (const auto& subview : view.subviews())
+        collect(*subview, shown);
+}
+
+class UndoTest : public PanelScreenTest {
+protected:
+    // Every named label and control of the main view; no panel is up when it is read.
+    std::map<std::string, Shown> shownOnScreen()
+    {
+        EXPECT_TRUE(panelsOnScreen().empty());
+        std::map<std::string, Shown> shown;
+        collect(mainView(), shown);
+        shown.erase(""); // views the layout does not name
+        return shown;
+    }
+
+    void keypad(const char* field, const char* key)
+    {
+        tap(field);
+        advance(0.25);
+        tap(key);
+        tap("done");
+        advance(0.25);
+    }
+};
+
+} // namespace
+
+// From a screen that shows a computed R1 with its standard values, powers and bounds, each input
+// changes some of that; Ctrl+Z must put back every view, the power lines and the strip included.
+TEST_F(UndoTest, EveryKindOfInputIsTakenBackInEveryViewOfTheLayout)
+{
+    auto pickerDone = [this](const char* field, long integerRow) {
+        tap(field);
+        advance(0.25);
+        dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController).picker->userSelectRow(integerRow, 0);
+        tap("done");
+        advance(0.25);
+    };
+    const std::pair<const char*, std::function<void()>> inputs[] = {
+        {"keypad Done", [&] { keypad("vInLabel", "key2"); }},
+        {"picker Done", [&] { pickerDone("r2_value", 5); }},
+        {"selector choice",
+         [&] {
+             pickerDone("r1_value", 3); // the computed one: its picker, then the selector
+             tap("solve3"); // R2 from the R1 picked
+             advance(0.25);
+         }},
+        {"nearest value",
+         [&] {
+             tap("nearestAbove");
+             advance(0.25);
+         }},
+        {"best pair",
+         [&] {
+             tap("pairsButton");
+             advance(0.25);
+             tap("pair3");
+             advance(0.25);
+         }},
+        {"start over", [&] { screen.startOver(); }},
+    };
+    keypad("vInLabel", "key9");
+    keypad("vOutLabel", "key5");
+    pickerDone("r2_value", 2);
+    ASSERT_EQ(screen.solvingFor, SolveForR1);
+    ASSERT_FALSE(screen.partsStrip().nearestAbove->isHidden());
+    ASSERT_FALSE(screen.partsStrip().r1PowerLabel->isHidden());
+
+    for (const auto& [input, enter] : inputs) {
+        SCOPED_TRACE(input);
+        const auto before = shownOnScreen();
+        enter();
+        ASSERT_NE(shownOnScreen(), before) << "the input changes the screen";
+        screen.undo();
+        const auto after = shownOnScreen();
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto& [name, shown] : before) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(after.at(name).text, shown.text);
+            EXPECT_EQ(after.at(name).color, shown.color);
+            EXPECT_EQ(after.at(name).hidden, shown.hidden);
+        }
+    }
+}

@@ -321,8 +321,7 @@ void Look::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Lay
         }
     }
     if (!window.isHidden())
-        for (auto& subview : window.subviews())
-            drawTree(pass, *subview, shownFrame(*subview).origin());
+        drawSubviews(pass, window, {0, 0});
     if (layers != Layers::Beneath && menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
         drawMenu(cr);
     cairo_restore(cr);
@@ -351,9 +350,18 @@ void Look::drawTree(Pass& pass, const ui::View& view, ui::Point origin) const
     ui::Rect box{origin.x, origin.y, shownFrame(view).width, shownFrame(view).height};
     if (pass.drawing && intersects(box, pass.area))
         drawView(pass, view, box);
-    for (auto& subview : view.subviews()) {
-        ui::Point at = shownFrame(*subview).origin();
-        drawTree(pass, *subview, {origin.x + at.x, origin.y + at.y});
+    drawSubviews(pass, view, origin);
+}
+
+void Look::drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const
+{
+    const std::vector<bool> covered = coveredSubviews(view);
+    for (size_t i = 0; i < view.subviews().size(); ++i) {
+        if (!covered.empty() && covered[i])
+            continue;
+        const ui::View& subview = *view.subviews()[i];
+        ui::Point at = shownFrame(subview).origin();
+        drawTree(pass, subview, {origin.x + at.x, origin.y + at.y});
     }
 }
 
@@ -475,6 +483,53 @@ void Look::drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& 
     cairo_paint(cr);
     cairo_pattern_destroy(shade);
     cairo_restore(cr);
+}
+
+namespace {
+
+// Whether drawView paints every pixel of the view's box opaquely: a face with rounded corners does not.
+bool paintsOpaque(const ui::View& view)
+{
+    return !view.isHidden() && view.backgroundColor().alpha >= 1 && !dynamic_cast<const ui::Control*>(&view);
+}
+
+bool holdsLayer(const ui::View& view)
+{
+    if (dynamic_cast<const gl::LayerHost*>(&view))
+        return true;
+    return std::any_of(view.subviews().begin(), view.subviews().end(), [](auto& subview) { return holdsLayer(*subview); });
+}
+
+bool contains(const ui::Rect& outer, const ui::Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+} // namespace
+
+std::vector<bool> coveredSubviews(const ui::View& view)
+{
+    const auto& subviews = view.subviews();
+    // The opaque boxes, with the index of the subview that paints each.
+    std::vector<std::pair<size_t, ui::Rect>> covers;
+    for (size_t i = 1; i < subviews.size(); ++i)
+        if (paintsOpaque(*subviews[i]))
+            covers.emplace_back(i, shownFrame(*subviews[i]));
+    std::vector<bool> covered;
+    if (covers.empty())
+        return covered;
+    covered.resize(subviews.size());
+    for (size_t i = 0; i + 1 < subviews.size(); ++i) {
+        const ui::View& subview = *subviews[i];
+        if (subview.isHidden())
+            continue;
+        const ui::Rect drawn = subtreeRect(subview, shownFrame(subview));
+        covered[i] = std::any_of(covers.begin(), covers.end(),
+                                 [&](auto& cover) { return cover.first > i && contains(cover.second, drawn); }) &&
+                     !holdsLayer(subview);
+    }
+    return covered;
 }
 
 void fillBackground(cairo_t* cr, double width, double height) { fillRect(cr, {0, 0, width, height}, base); }

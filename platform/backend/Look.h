@@ -46,6 +46,8 @@ public:
 private:
     struct Pass;
     void drawTree(Pass& pass, const ui::View& view, ui::Point origin) const;
+    /// Draws the subviews of `view`, which stands at `origin`, but those covered.
+    void drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const;
     void drawView(const Pass& pass, const ui::View& view, const ui::Rect& box) const;
     void drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& box) const;
     void drawMenu(cairo_t* cr) const;
@@ -56,6 +58,10 @@ private:
     std::map<std::string, std::vector<std::string>> keyCaps_; // by control name
     PangoContext* pango_;
 };
+
+/// Which of `view`'s subviews an opaque shown subview after them covers whole, when they hold no
+/// GL layer: they need not be drawn, nor widen what is drawn again. Empty when none is.
+std::vector<bool> coveredSubviews(const ui::View& view);
 
 /// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a
 /// window of another shape than the screen's shows it beside the screen.

@@ -9,6 +9,9 @@
 #   - CPU from 1 to 1 + SPAN seconds of a still window: this program's first screen untouched,
 #     and again after Vout was solved (its keys clicked, on SDL's silent audio device unless
 #     SDL_AUDIODRIVER names another); galculator untouched; the floor before its first click;
+#   - a digit key pressed through XTest (bench/key-latency.cpp): the time to the window's first
+#     damage, and the CPU a press and its release cost; for this program on the open keypad,
+#     for galculator on its own first screen;
 #   - CPU of the spin mode (Vin 2354, Vout solved) against the floor's full frames;
 #   - peak resident (VmHWM), proportional (PSS) and private memory (USS) at the end. PSS shares
 #     out the pages of libraries that other processes map too, so it moves with what else runs.
@@ -24,7 +27,9 @@ divider=$build/app/divider
 driver=$build/app/divider-driver
 floor=$build/bench/floor
 watch=$build/bench/first-paint
-for built in "$divider" "$driver" "$floor" "$watch"; do
+keylatency=$build/bench/key-latency
+presses=${PRESSES:-15}
+for built in "$divider" "$driver" "$floor" "$watch" "$keylatency"; do
   [ -x "$built" ] || { echo "no $built: build first (cmake --build $build)"; exit 1; }
 done
 galculator=$(command -v galculator || true)
@@ -49,6 +54,15 @@ memory() { # appends VmHWM, PSS and the private memory (USS) in MB to $1.hwm, $1
   awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/status >>"$work/$1.hwm"
   awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/smaps_rollup >>"$work/$1.pss"
   awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f\n", kb / 1024 }' /proc/"$program"/smaps_rollup >>"$work/$1.uss"
+}
+# Presses digit 7 $presses times in window $2: appends the median ms from each press to the
+# window's first damage to $1.key, and the CPU ms per press and release to $1.keycpu.
+key_presses() {
+  xdotool windowfocus --sync "$2" 2>/dev/null || true
+  local before=$(cpu)
+  "$keylatency" "$2" 7 "$presses" >>"$work/$1.key"
+  local after=$(cpu)
+  awk -v c=$((after - before)) -v n="$presses" 'BEGIN { printf "%.3f\n", c / n / 1e6 }' >>"$work/$1.keycpu"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "-" }'; }
 med() { [ -s "$work/$1" ] && median <"$work/$1" || echo -; }
@@ -94,6 +108,7 @@ measure_divider() {
   click r1_value; keys Return
   click r2_value; keys Return            # Vout is solved now
   cpu_over_span "$name.idle"
+  click vInLabel; key_presses "$name" "$window"; keys Escape
   click vInLabel; keys 2 3 5 4 Return    # Vout solved again, from Vin 2354: the spin mode
   cpu_over_span "$name.spin"
   memory "$name"
@@ -108,6 +123,7 @@ for round in $(seq "$rounds"); do
   if [ -n "$galculator" ]; then
     launch galculator "$galculator"
     cpu_over_span galculator.still
+    key_presses galculator "$(timeout 20 xdotool search --sync --onlyvisible --class galculator | head -n 1)"
     memory galculator
     finish
   fi
@@ -137,6 +153,10 @@ row "still: first screen (% of a core)" "$(med divider.first)" "$(med baseline.f
 row "still: after Vout solved, keys clicked (%)" "$(med divider.idle)" "$(med baseline.idle)" "" "" ""
 row "spin mode / the floor's full frames (%)" "$(med divider.spin)" "$(med baseline.spin)" "" "$f" \
   "$(ratio "$(med divider.spin)" "$f")x floor"
+row "key press to its first damage (ms, XTest)" "$(med divider.key)" "$(med baseline.key)" "$(med galculator.key)" "" \
+  "$(ratio "$(med divider.key)" "$(med galculator.key)")x galculator"
+row "CPU per key press and release (ms)" "$(med divider.keycpu)" "$(med baseline.keycpu)" "$(med galculator.keycpu)" "" \
+  "$(ratio "$(med divider.keycpu)" "$(med galculator.keycpu)")x galculator"
 for m in pss:"proportional memory, PSS (MB)" uss:"private memory, USS (MB)" hwm:"peak resident, VmHWM (MB)"; do
   k=${m%%:*}
   row "${m#*:}" "$(med divider.$k)" "$(med baseline.$k)" "$(med galculator.$k)" "$(med floor.$k)" \

@@ -2,7 +2,7 @@
 /// application is launched, every control on screen is tapped and a picture is drawn.
 #include "app/GLView.h"
 #include "app/TarvelleAppDelegate.h"
-#include "backend/Renderer.h"
+#include "backend/Look.h"
 #include "calc/MainViewController.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
@@ -56,7 +56,7 @@ void drawPicture(const ui::Window& window)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 480);
     cairo_t* cr = cairo_create(surface);
-    backend::Renderer().draw(cr, window, {0, 0, 320, 480});
+    backend::Look().draw(cr, window, {0, 0, 320, 480});
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }

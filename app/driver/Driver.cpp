@@ -4,7 +4,7 @@
 #include "app/GLView.h"
 
 #include "backend/Keys.h"
-#include "backend/Renderer.h"
+#include "backend/Look.h"
 #include "backend/ViewGeometry.h"
 #include "calc/MainViewController.h"
 #include "calc/ValueText.h"
@@ -136,13 +136,13 @@ cairo_surface_t* newPicture(ui::Size size, double scale)
 }
 
 // The pixels of `shown` that differ from the whole window drawn afresh into a picture like it.
-long stalePixels(cairo_surface_t* shown, backend::Renderer& renderer, const ui::Window& window, double scale)
+long stalePixels(cairo_surface_t* shown, const backend::Look& look, const ui::Window& window, double scale)
 {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> fresh(newPicture(window.bounds().size(), scale),
                                                                               cairo_surface_destroy);
     cairo_t* cr = cairo_create(fresh.get());
     cairo_scale(cr, scale, scale);
-    renderer.draw(cr, window, window.bounds());
+    look.draw(cr, window, window.bounds());
     cairo_destroy(cr);
     long stale = 0;
     for (int y = 0; y < cairo_image_surface_get_height(shown); ++y) {
@@ -355,7 +355,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         noArguments(arguments);
         if (!shown_)
             throw Error("the application has no window");
-        answers_ << stalePixels(shown_.get(), renderer_, window(), ui::Screen::mainScreen().scale()) << '\n';
+        answers_ << stalePixels(shown_.get(), look_, window(), ui::Screen::mainScreen().scale()) << '\n';
     };
 }
 
@@ -417,7 +417,7 @@ void Driver::present()
     if (!damage_)
         return; // no window: nothing to draw
     window().layoutIfNeeded();
-    renderer_.redraw(shown_.get(), window(), {ui::Screen::mainScreen().scale(), 0, 0}, *damage_);
+    compositor_.redraw(shown_.get(), window(), {ui::Screen::mainScreen().scale(), 0, 0}, *damage_);
 }
 
 ui::Window& Driver::window() const

@@ -4,7 +4,8 @@
 
 #include "backend/Damage.h"
 #include "backend/Keys.h"
-#include "backend/Renderer.h"
+#include "backend/Compositor.h"
+#include "backend/Look.h"
 #include "backend/Wheels.h"
 #include "foundation/Clock.h"
 #include "ui/Application.h"
@@ -70,8 +71,9 @@ private:
     backend::Wheels wheels_; // the arrow keys turn the picker's wheels as in the window
     backend::Keyboard keyboard_;
     // The picture as the window would show it: kept between steps and drawn again only where
-    // damaged, by the window's own damage and renderer.
-    backend::Renderer renderer_{&wheels_, nullptr, &keyboard_.keys()};
+    // damaged, by the window's own damage and compositor.
+    backend::Look look_{&wheels_, nullptr, &keyboard_.keys()};
+    backend::Compositor compositor_{look_};
     std::optional<backend::Damage> damage_;
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> shown_{nullptr, nullptr};
 };

@@ -1,6 +1,7 @@
 /// \file Damage tracking.
 #include "backend/Damage.h"
 
+#include "backend/Look.h"
 #include "backend/ViewGeometry.h"
 #include "gl/EAGL.h"
 #include "ui/Control.h"
@@ -97,17 +98,6 @@ std::vector<PixelRect> changedPixels(std::vector<std::uint8_t>& kept, const std:
     return bands;
 }
 
-// A view and everything it holds: subviews may reach outside their superview.
-ui::Rect subtreeRect(const ui::View& view, ui::Rect rect)
-{
-    for (auto& subview : view.subviews()) {
-        ui::Rect frame = shownFrame(*subview);
-        ui::Rect inner = subtreeRect(*subview, {rect.x + frame.x, rect.y + frame.y, frame.width, frame.height});
-        rect = unite(rect, inner);
-    }
-    return rect;
-}
-
 // Views drawn whole whenever they are drawn: texts, of which Cairo leaves out whole rows of a
 // glyph that a clip cuts, and the rounded faces of fields and keys, whose cut antialiased
 // corners come out otherwise than uncut ones.
@@ -117,21 +107,25 @@ bool drawnWhole(const ui::View& view)
            dynamic_cast<const ui::PickerView*>(&view);
 }
 
-// Where the shown views that are drawn whole stand, in window points; `firstOver` becomes the
-// count of them drawn before `layer` when the walk reaches it.
+// Where the shown views that are drawn whole stand, in window points, of those held by `view`
+// (at `origin`) and not covered; `firstOver` becomes the count of them drawn before `layer`
+// when the walk reaches it.
 void collectWholeRects(const ui::View& view, ui::Point origin, std::vector<ui::Rect>& rects, const ui::View* layer,
                        size_t& firstOver)
 {
-    if (view.isHidden())
-        return;
-    if (&view == layer)
-        firstOver = rects.size();
-    ui::Rect frame = shownFrame(view);
-    ui::Rect box{origin.x + frame.x, origin.y + frame.y, frame.width, frame.height};
-    if (drawnWhole(view))
-        rects.push_back(box);
-    for (auto& subview : view.subviews())
-        collectWholeRects(*subview, box.origin(), rects, layer, firstOver);
+    const std::vector<bool> covered = coveredSubviews(view);
+    for (size_t i = 0; i < view.subviews().size(); ++i) {
+        const ui::View& subview = *view.subviews()[i];
+        if (subview.isHidden() || (!covered.empty() && covered[i]))
+            continue;
+        if (&subview == layer)
+            firstOver = rects.size();
+        ui::Rect frame = shownFrame(subview);
+        ui::Rect box{origin.x + frame.x, origin.y + frame.y, frame.width, frame.height};
+        if (drawnWhole(subview))
+            rects.push_back(box);
+        collectWholeRects(subview, box.origin(), rects, layer, firstOver);
+    }
 }
 
 bool inside(const PixelRect& inner, const PixelRect& outer) { return hull(inner, outer) == outer; }
@@ -280,8 +274,7 @@ Damage::Taken Damage::take()
     size_t firstOver = 0;
     if (window_ && !window_->isHidden()) {
         std::vector<ui::Rect> boxes;
-        for (auto& view : window_->subviews())
-            collectWholeRects(*view, {0, 0}, boxes, layerView_, firstOver);
+        collectWholeRects(*window_, {0, 0}, boxes, layerView_, firstOver);
         for (const ui::Rect& box : boxes)
             wholeViews.push_back(pixelsOf(box));
     }

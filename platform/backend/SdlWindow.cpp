@@ -330,7 +330,7 @@ void SdlWindow::present(ui::Window& window)
         cairo_destroy(cr);
     }
     std::vector<SDL_Rect> shown;
-    for (const PixelRect& r : renderer_.redraw(cairoSurface_, window, fit_, *damage_))
+    for (const PixelRect& r : compositor_.redraw(cairoSurface_, window, fit_, *damage_))
         shown.push_back({r.x, r.y, r.width, r.height});
     if (fresh)
         SDL_UpdateWindowSurface(window_);

@@ -7,7 +7,8 @@
 #include "backend/Keys.h"
 #include "backend/AccessibilityBusHook.h"
 #include "backend/Pointer.h"
-#include "backend/Renderer.h"
+#include "backend/Compositor.h"
+#include "backend/Look.h"
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
 #include "backend/XConnection.h"
@@ -74,7 +75,8 @@ private:
     Wheels wheels_;
     Keyboard keyboard_;
     ContextMenu menu_;
-    Renderer renderer_{&wheels_, &menu_, &keyboard_.keys()};
+    Look look_{&wheels_, &menu_, &keyboard_.keys()};
+    Compositor compositor_{look_};
     std::optional<Damage> damage_;
     Pointer pointer_{wheels_};
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps

@@ -35,6 +35,16 @@ bool isInsideHiddenView(const ui::View& view)
     return false;
 }
 
+ui::Rect subtreeRect(const ui::View& view, ui::Rect rect)
+{
+    const ui::Point origin = rect.origin();
+    for (auto& subview : view.subviews()) {
+        ui::Rect frame = shownFrame(*subview);
+        rect = unite(rect, subtreeRect(*subview, {origin.x + frame.x, origin.y + frame.y, frame.width, frame.height}));
+    }
+    return rect;
+}
+
 bool intersects(const ui::Rect& a, const ui::Rect& b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -19,6 +19,10 @@ ui::Rect rectInWindow(const ui::View& view);
 /// Whether any view that holds `view` is hidden (the view's own flag is not looked at).
 bool isInsideHiddenView(const ui::View& view);
 
+/// Where `view` and everything it holds stand, `rect` being where the view itself stands:
+/// subviews may reach outside their superview.
+ui::Rect subtreeRect(const ui::View& view, ui::Rect rect);
+
 bool intersects(const ui::Rect& a, const ui::Rect& b);
 /// The smallest rectangle holding both.
 ui::Rect unite(const ui::Rect& a, const ui::Rect& b);

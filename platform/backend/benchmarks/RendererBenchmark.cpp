@@ -1,6 +1,6 @@
 /// \file What a picture costs with a long text on a label: the keypad's display when thousands of
 /// digits are typed, and a text wrapped over the lines of a label.
-#include "backend/Renderer.h"
+#include "backend/Look.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
 
@@ -19,9 +19,9 @@ void drawLabel(benchmark::State& state, const std::shared_ptr<ui::Label>& label)
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, 2, 2);
-    backend::Renderer renderer;
+    backend::Look look;
     for (auto _ : state) {
-        renderer.draw(cr, window, {0, 0, 320, 480});
+        look.draw(cr, window, {0, 0, 320, 480});
         cairo_surface_flush(surface);
     }
     cairo_destroy(cr);

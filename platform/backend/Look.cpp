@@ -1,12 +1,11 @@
 /// \file The program's look. Dark slate surfaces, light text, rounded fields and keys; every
 /// size is in points, so the picture is the same at every scale and text is shaped at the
 /// screen's own resolution.
-#include "backend/Renderer.h"
+#include "backend/Look.h"
 
 #include "backend/ContextMenu.h"
 #include "backend/ViewGeometry.h"
 #include "backend/Wheels.h"
-#include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "gl/EAGL.h"
@@ -166,7 +165,7 @@ void reportMissingFont(PangoContext* pango)
 
 } // namespace
 
-Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu, const KeyMap* keys)
+Look::Look(const Wheels* wheels, const ContextMenu* menu, const KeyMap* keys)
     : wheels_(wheels), menu_(menu), keyCaps_(keys ? keyCaps(*keys) : decltype(keyCaps_){}),
       pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
@@ -180,9 +179,8 @@ Renderer::Renderer(const Wheels* wheels, const ContextMenu* menu, const KeyMap* 
     cairo_font_options_destroy(options);
 }
 
-Renderer::~Renderer()
+Look::~Look()
 {
-    dropBackdrop();
     g_object_unref(pango_);
 }
 
@@ -293,23 +291,25 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
 
 } // namespace
 
-void Renderer::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area)
-{
-    drawPart(cr, window, area, Part::All, nullptr);
-}
+// The pass under way: where it draws, and whether its walk has come to the layers it draws.
+struct Look::Pass {
+    cairo_t* cr;
+    ui::Rect area;
+    const ui::View* focused; // the window's
+    Layers layers;
+    const ui::View* pivot;
+    bool drawing;
+};
 
-void Renderer::drawPart(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Part part, const ui::View* pivot)
+void Look::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Layers layers, const ui::View* pivot) const
 {
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     pango_cairo_update_context(cr, pango_);
 
-    focused_ = window.focusedView();
-    part_ = part;
-    pivot_ = pivot;
-    drawing_ = part != Part::Over;
-    if (drawing_) {
+    Pass pass{cr, area, window.focusedView(), layers, pivot, layers != Layers::Over};
+    if (pass.drawing) {
         ui::Rect whole = window.bounds();
         fillRect(cr, whole, base);
         double stripHeight = ui::Screen::mainScreen().applicationFrame().y;
@@ -321,79 +321,14 @@ void Renderer::drawPart(cairo_t* cr, const ui::Window& window, const ui::Rect& a
         }
     }
     if (!window.isHidden())
-        for (auto& subview : window.subviews())
-            drawTree(cr, *subview, shownFrame(*subview).origin(), area);
-    if (part != Part::Beneath && menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
+        drawSubviews(pass, window, {0, 0});
+    if (layers != Layers::Beneath && menu_ && menu_->isOpen() && intersects(menu_->frame(), area))
         drawMenu(cr);
-    part_ = Part::All;
-    pivot_ = nullptr;
-    drawing_ = true;
     cairo_restore(cr);
 }
 
-std::vector<PixelRect> Renderer::redraw(cairo_surface_t* surface, const ui::Window& window, const Fit& fit, Damage& damage)
-{
-    // Moving views are damaged and drawn where they stand at this one instant.
-    foundation::ClockFreeze frame;
-    Damage::Taken taken = damage.take();
-    if (taken.beneathChanged || taken.layerRects.empty())
-        dropBackdrop(); // out of date, or not needed while the layer stands still
-    cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, fit.x, fit.y);
-    cairo_scale(cr, fit.scale, fit.scale);
-    auto points = [&](const PixelRect& r) {
-        return ui::Rect{r.x / fit.scale, r.y / fit.scale, r.width / fit.scale, r.height / fit.scale};
-    };
-    for (const PixelRect& r : taken.rects)
-        draw(cr, window, points(r));
-    if (!taken.layerRects.empty() &&
-        !(backdrop_.pixels && backdrop_.view == taken.layerView && backdrop_.box == taken.layerBox && backdrop_.scale == fit.scale))
-        makeBackdrop(window, taken, fit);
-    for (const PixelRect& r : taken.layerRects) {
-        // The backdrop's pixels as they are, then the layer and what lies over it.
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_rectangle(cr, fit.x + r.x, fit.y + r.y, r.width, r.height);
-        cairo_set_source_surface(cr, backdrop_.pixels, fit.x + backdrop_.box.x, fit.y + backdrop_.box.y);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        drawPart(cr, window, points(r), Part::Over, taken.layerView);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    std::vector<PixelRect> drawn = std::move(taken.rects);
-    drawn.insert(drawn.end(), taken.layerRects.begin(), taken.layerRects.end());
-    for (PixelRect& r : drawn) {
-        r.x += fit.x;
-        r.y += fit.y;
-    }
-    return drawn;
-}
-
-void Renderer::makeBackdrop(const ui::Window& window, const Damage::Taken& taken, const Fit& fit)
-{
-    dropBackdrop();
-    const PixelRect& box = taken.layerBox;
-    backdrop_ = {cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.width, box.height), taken.layerView, box, fit.scale};
-    cairo_t* cr = cairo_create(backdrop_.pixels);
-    cairo_translate(cr, -box.x, -box.y);
-    cairo_scale(cr, fit.scale, fit.scale);
-    drawPart(cr, window, {box.x / fit.scale, box.y / fit.scale, box.width / fit.scale, box.height / fit.scale}, Part::Beneath,
-             taken.layerView);
-    cairo_destroy(cr);
-    cairo_surface_flush(backdrop_.pixels);
-}
-
-void Renderer::dropBackdrop()
-{
-    if (backdrop_.pixels)
-        cairo_surface_destroy(backdrop_.pixels);
-    backdrop_ = {};
-}
-
 // A raised face like a key's, its items one under another, the one under the pointer lit.
-void Renderer::drawMenu(cairo_t* cr)
+void Look::drawMenu(cairo_t* cr) const
 {
     ui::Rect box = menu_->frame();
     drawFace(cr, box, darkKey, fieldEdge);
@@ -406,23 +341,33 @@ void Renderer::drawMenu(cairo_t* cr)
     }
 }
 
-void Renderer::drawTree(cairo_t* cr, const ui::View& view, ui::Point origin, const ui::Rect& area)
+void Look::drawTree(Pass& pass, const ui::View& view, ui::Point origin) const
 {
-    if (&view == pivot_)
-        drawing_ = part_ == Part::Over; // the pass's part ends or begins here
+    if (&view == pass.pivot)
+        pass.drawing = pass.layers == Layers::Over; // the pass's layers end or begin here
     if (view.isHidden())
         return;
     ui::Rect box{origin.x, origin.y, shownFrame(view).width, shownFrame(view).height};
-    if (drawing_ && intersects(box, area))
-        drawView(cr, view, box);
-    for (auto& subview : view.subviews()) {
-        ui::Point at = shownFrame(*subview).origin();
-        drawTree(cr, *subview, {origin.x + at.x, origin.y + at.y}, area);
+    if (pass.drawing && intersects(box, pass.area))
+        drawView(pass, view, box);
+    drawSubviews(pass, view, origin);
+}
+
+void Look::drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const
+{
+    const std::vector<bool> covered = coveredSubviews(view);
+    for (size_t i = 0; i < view.subviews().size(); ++i) {
+        if (!covered.empty() && covered[i])
+            continue;
+        const ui::View& subview = *view.subviews()[i];
+        ui::Point at = shownFrame(subview).origin();
+        drawTree(pass, subview, {origin.x + at.x, origin.y + at.y});
     }
 }
 
-void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
+void Look::drawView(const Pass& pass, const ui::View& view, const ui::Rect& box) const
 {
+    cairo_t* cr = pass.cr;
     const ui::Color& background = view.backgroundColor();
     if (auto* button = dynamic_cast<const ui::Button*>(&view)) {
         ui::Color fill = background.alpha > 0 ? background : isDark(button->titleColor()) ? lightKey : darkKey;
@@ -430,7 +375,7 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
         drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
                  {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()});
         drawKeyCaps(cr, view, box, button->title(), withAlpha(button->titleColor(), 0.6f));
-        if (&view == focused_)
+        if (&view == pass.focused)
             drawFocusRing(cr, box);
     } else if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
         if (background.alpha > 0)
@@ -440,7 +385,7 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
         if (background.alpha > 0)
             fillRect(cr, box, background);
         // The picker asks its data source lazily, so its questions are not const.
-        drawPicker(cr, const_cast<ui::PickerView&>(*picker), box);
+        drawPicker(pass, const_cast<ui::PickerView&>(*picker), box);
     } else if (auto* control = dynamic_cast<const ui::Control*>(&view)) {
         // A field: the value it holds is drawn by its labels; pressing it lights the face.
         ui::Color fill = background.alpha > 0 ? background : fieldFill;
@@ -454,7 +399,7 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
                      {field->fontSize(), !empty, ui::TextAlignment::Center, empty ? capInk : field->textColor()});
         }
         drawKeyCaps(cr, view, box, "", capInk);
-        if (&view == focused_)
+        if (&view == pass.focused)
             drawFocusRing(cr, box);
     } else {
         if (background.alpha > 0)
@@ -467,8 +412,8 @@ void Renderer::drawView(cairo_t* cr, const ui::View& view, const ui::Rect& box)
 
 // The keys that press a control, small in its top right-hand corner; a key that its title
 // already shows (a digit on its key) is not shown twice.
-void Renderer::drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title,
-                           const ui::Color& ink)
+void Look::drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title,
+                       const ui::Color& ink) const
 {
     auto caps = keyCaps_.find(view.name());
     if (caps == keyCaps_.end())
@@ -484,8 +429,9 @@ void Renderer::drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& bo
 // Each wheel is a drum seen from the front: a row `offset` rows from the band stands at angle
 // offset × rowHeight / radius, drawn at the sine of it and squeezed by its cosine, fading as it
 // turns away. The band across all wheels marks the chosen rows.
-void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& box)
+void Look::drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& box) const
 {
+    cairo_t* cr = pass.cr;
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
@@ -495,7 +441,7 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
     long components = picker.numberOfComponents();
     // The ring marks the wheel the arrows turn, while the picker has the focus.
     std::optional<long> focusedWheel;
-    if (&picker == focused_)
+    if (&picker == pass.focused)
         focusedWheel = wheels_ ? wheels_->focusedComponent(picker).value_or(0) : 0;
 
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, box.y, 0, box.y + box.height);
@@ -539,6 +485,53 @@ void Renderer::drawPicker(cairo_t* cr, ui::PickerView& picker, const ui::Rect& b
     cairo_restore(cr);
 }
 
+namespace {
+
+// Whether drawView paints every pixel of the view's box opaquely: a face with rounded corners does not.
+bool paintsOpaque(const ui::View& view)
+{
+    return !view.isHidden() && view.backgroundColor().alpha >= 1 && !dynamic_cast<const ui::Control*>(&view);
+}
+
+bool holdsLayer(const ui::View& view)
+{
+    if (dynamic_cast<const gl::LayerHost*>(&view))
+        return true;
+    return std::any_of(view.subviews().begin(), view.subviews().end(), [](auto& subview) { return holdsLayer(*subview); });
+}
+
+bool contains(const ui::Rect& outer, const ui::Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+} // namespace
+
+std::vector<bool> coveredSubviews(const ui::View& view)
+{
+    const auto& subviews = view.subviews();
+    // The opaque boxes, with the index of the subview that paints each.
+    std::vector<std::pair<size_t, ui::Rect>> covers;
+    for (size_t i = 1; i < subviews.size(); ++i)
+        if (paintsOpaque(*subviews[i]))
+            covers.emplace_back(i, shownFrame(*subviews[i]));
+    std::vector<bool> covered;
+    if (covers.empty())
+        return covered;
+    covered.resize(subviews.size());
+    for (size_t i = 0; i + 1 < subviews.size(); ++i) {
+        const ui::View& subview = *subviews[i];
+        if (subview.isHidden())
+            continue;
+        const ui::Rect drawn = subtreeRect(subview, shownFrame(subview));
+        covered[i] = std::any_of(covers.begin(), covers.end(),
+                                 [&](auto& cover) { return cover.first > i && contains(cover.second, drawn); }) &&
+                     !holdsLayer(subview);
+    }
+    return covered;
+}
+
 void fillBackground(cairo_t* cr, double width, double height) { fillRect(cr, {0, 0, width, height}, base); }
 
 std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels,
@@ -551,7 +544,7 @@ std::string writePng(const ui::Window& window, double scale, const std::string& 
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelLength(whole.width, scale), pixelLength(whole.height, scale));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
-    Renderer(wheels, nullptr, keys).draw(cr, window, whole);
+    Look(wheels, nullptr, keys).draw(cr, window, whole);
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);

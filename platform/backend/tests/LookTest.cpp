@@ -1,5 +1,5 @@
 /// \file The program's look on real pixels: title strip, text placing, wrapping, narrowing, faces, scales.
-#include "backend/Renderer.h"
+#include "backend/Look.h"
 #include "foundation/tests/TemporaryFolder.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
@@ -45,7 +45,7 @@ Surface render(const ui::Window& window, int scale, ui::Rect area = {0, 0, 320, 
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320 * scale, 480 * scale), cairo_surface_destroy);
     cairo_t* cr = cairo_create(surface.get());
     cairo_scale(cr, scale, scale);
-    backend::Renderer().draw(cr, window, area);
+    backend::Look().draw(cr, window, area);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     return surface;
@@ -103,7 +103,7 @@ Ink inkBelowTheTitle(cairo_surface_t* surface, int scale)
 
 } // namespace
 
-TEST(Renderer, DrawsTheTitleStripAndLabelsInTheirColourWhereTheirAlignmentPutsThem)
+TEST(Look, DrawsTheTitleStripAndLabelsInTheirColourWhereTheirAlignmentPutsThem)
 {
     Scene scene;
     struct Case {
@@ -131,7 +131,7 @@ TEST(Renderer, DrawsTheTitleStripAndLabelsInTheirColourWhereTheirAlignmentPutsTh
     EXPECT_EQ(ink(render(scene.window, 2).get(), 2, {0, 0, 320, 20}, 150), 0) << "the strip shows the window's title";
 }
 
-TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
+TEST(Look, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
 {
     Scene scene;
     auto label = scene.add<ui::Label>({10, 100, 100, 60});
@@ -155,7 +155,7 @@ TEST(Renderer, WrapsALongTextWithinTheLabelAndLeavesOutWhatDoesNotFit)
     EXPECT_GE(lines, 3);
 }
 
-TEST(Renderer, ATextALittleTooWideForItsOneLineIsNarrowedToFitWhole)
+TEST(Look, ATextALittleTooWideForItsOneLineIsNarrowedToFitWhole)
 {
     Scene scene;
     auto label = scene.add<ui::Label>({10, 100, 134, 30});
@@ -169,7 +169,7 @@ TEST(Renderer, ATextALittleTooWideForItsOneLineIsNarrowedToFitWhole)
     EXPECT_GT(ink(s.get(), 2, {124, 120, 20, 30}), 20);
 }
 
-TEST(Renderer, ATextTooWideForItsOneLineStaysInsideItsLabel)
+TEST(Look, ATextTooWideForItsOneLineStaysInsideItsLabel)
 {
     Scene scene;
     auto label = scene.add<ui::Label>({10, 100, 134, 30});
@@ -188,7 +188,7 @@ TEST(Renderer, ATextTooWideForItsOneLineStaysInsideItsLabel)
 // The longest figures the solver writes, in the value fields and readouts of the main screen:
 // each stays whole on one line inside its label. Drawn whole, a figure's ink has the proportions
 // it has when drawn with room to spare; cut or broken, it would not.
-TEST(Renderer, AFigureStaysWholeOnOneLineInsideItsLabel)
+TEST(Look, AFigureStaysWholeOnOneLineInsideItsLabel)
 {
     struct Case {
         const char* text;
@@ -246,7 +246,7 @@ TEST(Renderer, AFigureStaysWholeOnOneLineInsideItsLabel)
 // Only what can be seen of a text is shaped, so a text of any length draws as a start of it
 // longer than can be seen does: wrapped and cut behind an ellipsis, or on one line shrunk until
 // its characters are too small to draw.
-TEST(Renderer, AnEndlessTextDrawsAsItsVisibleStartDoes)
+TEST(Look, AnEndlessTextDrawsAsItsVisibleStartDoes)
 {
     struct Case {
         ui::Rect frame;
@@ -283,7 +283,7 @@ TEST(Renderer, AnEndlessTextDrawsAsItsVisibleStartDoes)
 }
 
 // Pango counts in ints of 1/1024 point: before they were clamped, these overflowed the conversion.
-TEST(Renderer, AFrameOrFontSizeSetFromCodeBeyondAnyScreenIsDrawnAsTheLargestThatFits)
+TEST(Look, AFrameOrFontSizeSetFromCodeBeyondAnyScreenIsDrawnAsTheLargestThatFits)
 {
     struct Case { ui::Rect frame; double size; bool seen; };
     const Case cases[] = {
@@ -303,7 +303,7 @@ TEST(Renderer, AFrameOrFontSizeSetFromCodeBeyondAnyScreenIsDrawnAsTheLargestThat
     }
 }
 
-TEST(Renderer, APressedButtonLooksPressedAndAFieldLightsUp)
+TEST(Look, APressedButtonLooksPressedAndAFieldLightsUp)
 {
     Scene scene;
     auto button = scene.add<ui::Button>({20, 100, 80, 40});
@@ -326,7 +326,7 @@ TEST(Renderer, APressedButtonLooksPressedAndAFieldLightsUp)
     EXPECT_EQ(changed({0, 0, 320, 120}) + changed({0, 260, 320, 220}), 0);
 }
 
-TEST(Renderer, DrawsOnlyInsideTheAreaItIsGiven)
+TEST(Look, DrawsOnlyInsideTheAreaItIsGiven)
 {
     Scene scene;
     Surface s = render(scene.window, 2, {100, 100, 50, 50});
@@ -337,7 +337,7 @@ TEST(Renderer, DrawsOnlyInsideTheAreaItIsGiven)
     EXPECT_NE(pixel(s.get(), 299, 299), 0u);
 }
 
-TEST(Renderer, ThePictureIsTheSameAtEveryScale)
+TEST(Look, ThePictureIsTheSameAtEveryScale)
 {
     Scene scene;
     auto label = scene.add<ui::Label>({10, 60, 300, 40});
@@ -352,7 +352,7 @@ TEST(Renderer, ThePictureIsTheSameAtEveryScale)
     EXPECT_NEAR(atOne, atThree, atOne * 0.25);
 }
 
-TEST(Renderer, WritesThePictureAndSaysWhyWhenItCannot)
+TEST(Look, WritesThePictureAndSaysWhyWhenItCannot)
 {
     Scene scene;
     TemporaryFolder folder;

@@ -1,0 +1,76 @@
+/// \file The program's look: draws the view tree with Cairo and Pango, into the window or an image.
+#pragma once
+
+#include "backend/Keys.h"
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoContext PangoContext;
+
+namespace ui {
+class PickerView;
+class View;
+class Window;
+} // namespace ui
+
+namespace backend {
+
+class ContextMenu;
+class Wheels;
+
+class Look {
+public:
+    /// `wheels`, when given, says where moving wheels stand; otherwise each shows its selected row.
+    /// `menu`, when given and open, is drawn over everything. `keys`, when given, are shown on the
+    /// faces of the controls they press.
+    explicit Look(const Wheels* wheels = nullptr, const ContextMenu* menu = nullptr, const KeyMap* keys = nullptr);
+    ~Look();
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+
+    /// Which views a drawing pass draws, about one view (a GL layer's): all of them; those that
+    /// lie beneath that view, drawn before it; or that view and all drawn after it.
+    enum class Layers { All, Beneath, Over };
+    /// Draws the part `area` (window points) of `window` into `cr`, whose user space is the
+    /// window's points: the title strip, then every shown view, back to front; of them only the
+    /// `layers` about `pivot`.
+    void draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Layers layers = Layers::All,
+              const ui::View* pivot = nullptr) const;
+
+private:
+    struct Pass;
+    void drawTree(Pass& pass, const ui::View& view, ui::Point origin) const;
+    /// Draws the subviews of `view`, which stands at `origin`, but those covered.
+    void drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const;
+    void drawView(const Pass& pass, const ui::View& view, const ui::Rect& box) const;
+    void drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& box) const;
+    void drawMenu(cairo_t* cr) const;
+    void drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title, const ui::Color& ink) const;
+
+    const Wheels* wheels_;
+    const ContextMenu* menu_;
+    std::map<std::string, std::vector<std::string>> keyCaps_; // by control name
+    PangoContext* pango_;
+};
+
+/// Which of `view`'s subviews an opaque shown subview after them covers whole, when they hold no
+/// GL layer: they need not be drawn, nor widen what is drawn again. Empty when none is.
+std::vector<bool> coveredSubviews(const ui::View& view);
+
+/// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a
+/// window of another shape than the screen's shows it beside the screen.
+void fillBackground(cairo_t* cr, double width, double height);
+
+/// Draws the whole window at `scale` pixels a point (any positive number) into the PNG file
+/// `path`, with the wheels where `wheels` has them and the keys of `keys` on the controls;
+/// returns what went wrong, or the empty text when the file was written.
+std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels = nullptr,
+                     const KeyMap* keys = nullptr);
+
+} // namespace backend

@@ -6,7 +6,8 @@
 /// composite, the present of the whole window) 30 times a second. Ctrl+Q or closing quits.
 ///
 /// With DIVIDER_TIMING set it logs, as the program does, when its window is on screen and when
-/// its first frame is shown.
+/// its first frame is shown, and on quitting how many full frames it drew a second while it
+/// spun, so that a harness can tell the floor stood as defined.
 #include "scene/ResistorModel.h"
 
 #include <EGL/egl.h>
@@ -58,7 +59,9 @@ struct Scene {
 
     Scene()
     {
-        setenv("LP_NUM_THREADS", "0", 0);
+        // As defined, whatever the caller set: with rasteriser threads the floor costs a
+        // quarter more (measured), and the ratios against it would move with the environment.
+        setenv("LP_NUM_THREADS", "0", 1);
         EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
             fail("no EGL display");
@@ -174,6 +177,8 @@ int main()
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface)
         fail(SDL_GetError());
+    if (surface->format->BytesPerPixel != 4) // Cairo's RGB24 is 32 bits a pixel
+        fail("the window's surface is not 32 bits a pixel");
     cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                                                   CAIRO_FORMAT_RGB24, surface->w, surface->h,
                                                                   surface->pitch);
@@ -184,6 +189,7 @@ int main()
     bool spinning = false;
     const double interval = 1.0 / 30;
     double start = 0, next = 0;
+    long frames = 0;
     for (;;) {
         SDL_Event event;
         bool got;
@@ -207,8 +213,11 @@ int main()
             drawFrame(target, scene, float(50 * (seconds() - start)));
             SDL_UpdateWindowSurface(window);
             next += interval;
+            ++frames;
         }
     }
+    if (spinning && std::getenv("DIVIDER_TIMING"))
+        std::fprintf(stderr, "timing: spin frames a second %.2f\n", frames / (seconds() - start));
     cairo_surface_destroy(target);
     SDL_DestroyWindow(window);
     SDL_Quit();

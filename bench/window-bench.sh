@@ -15,7 +15,10 @@
 #   - CPU of the spin mode (Vin 2354, Vout solved) against the floor's full frames;
 #   - peak resident (VmHWM), proportional (PSS) and private memory (USS) at the end. PSS shares
 #     out the pages of libraries that other processes map too, so it moves with what else runs.
-# Prints the medians and the ratios. llvmpipe runs on the calling thread (LP_NUM_THREADS=0).
+# Prints the medians and the ratios. llvmpipe runs on the calling thread (LP_NUM_THREADS=0),
+# and the window's pixels go to the X server through shared memory (MIT-SHM): without it the
+# floor, which sends its whole window every frame, costs about a third more, this program little.
+# A program that ends before its round does is reported, and the run goes on without its figures.
 #
 #   [BASELINE=OTHER-BUILD] bench/window-bench.sh [BUILD-FOLDER] [ROUNDS]   (build, 7; SPAN=10 s)
 set -euo pipefail
@@ -39,21 +42,40 @@ export LP_NUM_THREADS=0 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} DIVIDER_TIMING
 
 source scripts/lib/xwindow.sh
 start_xvfb
+xdpyinfo -queryExtensions 2>/dev/null | grep MIT-SHM >/dev/null || echo "warning: the X server has no MIT-SHM" >&2
 
-# CPU time of all the process's threads, in nanoseconds.
-cpu() { cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
+# Whether the program still runs (not gone, nor a zombie); the first time it is found ended in
+# a round, that is noted in $work/ended and on standard error, naming the step ($1).
+running() {
+  [ -n "$program" ] && awk '/^State:/ { exit $2 == "Z" }' /proc/"$program"/status 2>/dev/null && return
+  if [ "$ended" != "$program" ]; then
+    ended=$program
+    echo "round $round: $name ended early, at $1" | tee -a "$work/ended" >&2
+  fi
+  return 1
+}
+# CPU time of all the process's threads, in nanoseconds (threads may end while they are read).
+cpu() { { cat /proc/"$program"/task/*/schedstat 2>/dev/null || true; } | awk '{ sum += $1 } END { printf "%d", sum }'; }
 # Share of one core used from 1 s to 1 + span s from now, in per cent, appended to file $1.
 cpu_over_span() {
+  local before start after end
   sleep 1
-  local before=$(cpu) start=$EPOCHREALTIME
+  before=$(cpu)
+  start=$EPOCHREALTIME
+  running "$1" || return 0
   sleep "$span"
-  local after=$(cpu) end=$EPOCHREALTIME
+  after=$(cpu)
+  end=$EPOCHREALTIME
+  running "$1" || return 0
   awk -v c=$((after - before)) -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", c / ((e - s) * 1e9) * 100 }' >>"$work/$1"
 }
 memory() { # appends VmHWM, PSS and the private memory (USS) in MB to $1.hwm, $1.pss, $1.uss
-  awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/status >>"$work/$1.hwm"
-  awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$program"/smaps_rollup >>"$work/$1.pss"
-  awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f\n", kb / 1024 }' /proc/"$program"/smaps_rollup >>"$work/$1.uss"
+  local status rollup
+  status=$(cat /proc/"$program"/status 2>/dev/null) && rollup=$(cat /proc/"$program"/smaps_rollup 2>/dev/null) &&
+    running memory || return 0
+  awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' <<<"$status" >>"$work/$1.hwm"
+  awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' <<<"$rollup" >>"$work/$1.pss"
+  awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f\n", kb / 1024 }' <<<"$rollup" >>"$work/$1.uss"
 }
 # Presses digit 7 $presses times in window $2: appends the median ms from each press to the
 # window's first damage to $1.key, and the CPU ms per press and release to $1.keycpu.
@@ -68,23 +90,28 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 
 med() { [ -s "$work/$1" ] && median <"$work/$1" || echo -; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
-# Starts a program under the watcher; sets $program and $started, appends its first paint (ms)
-# to $1.paint.
+# Starts a program under the watcher; sets $name, $program and $started, appends its first
+# paint (ms) to $name.paint. The watcher answers once the window shows a picture or the program
+# has ended (paint 0).
 launch() {
-  local name=$1
+  name=$1
   shift
+  rm -f "$work/watch"
   "$watch" "$@" >"$work/watch" 2>"$work/$name.log" &
   watcher=$!
-  for _ in $(seq 400); do [ -s "$work/watch" ] && break; sleep 0.025; done
-  read -r program started painted <"$work/watch"
-  awk -v s="$started" -v p="$painted" 'BEGIN { printf "%.1f\n", (p - s) * 1000 }' >>"$work/$name.paint"
+  for _ in $(seq 800); do [ -s "$work/watch" ] && break; sleep 0.025; done
+  program= started= painted=0
+  [ -s "$work/watch" ] && read -r program started painted <"$work/watch"
+  awk -v s="$started" -v p="$painted" 'BEGIN { if (p > 0) printf "%.1f\n", (p - s) * 1000 }' >>"$work/$name.paint"
+  running "start" || true
 }
 finish() { # quits the program through its window $1 when given, or ends it
-  if [ -n "${1:-}" ]; then
+  if [ -n "${1:-}" ] && running quit; then
     xdotool key --window "$1" ctrl+q 2>/dev/null || true
     for _ in $(seq 40); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
   fi
-  kill "$program" 2>/dev/null || true
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  kill "$watcher" 2>/dev/null || true # when the program never showed a window, the watcher still looks
   wait "$watcher" || true
   program=
 }
@@ -97,13 +124,13 @@ milestone() { # appends the ms from the start to program $1's logged milestone $
 measure_divider() {
   local name=$1 binary=$2
   launch "$name" "$binary" --verbose # its log to standard error
-  window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || true
   sleep 0.5
   milestone "$name" "window on screen" window
   milestone "$name" "first frame" frame
   cpu_over_span "$name.first"
-  click() { xdotool mousemove --window "$window" $(centre "$1") click 1; sleep 0.6; }
-  keys() { xdotool key --delay 50 "$@"; sleep 0.6; }
+  click() { running "click $1" && xdotool mousemove --window "$window" $(centre "$1") click 1 2>/dev/null && sleep 0.6 || true; }
+  keys() { running "keys $*" && xdotool key --delay 50 "$@" 2>/dev/null && sleep 0.6 || true; }
   click vInLabel; keys 1 0 Return
   click r1_value; keys Return
   click r2_value; keys Return            # Vout is solved now
@@ -115,6 +142,7 @@ measure_divider() {
   finish "$window"
 }
 
+ended=
 for round in $(seq "$rounds"); do
   measure_divider divider "$divider"
   if [ -n "$baseline" ]; then measure_divider baseline "$baseline"; fi
@@ -130,12 +158,14 @@ for round in $(seq "$rounds"); do
 
   # The floor: still until clicked, then full frames.
   launch floor "$floor"
-  window=$(timeout 20 xdotool search --sync --name '^divider floor$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --name '^divider floor$' | head -n 1) || true
   cpu_over_span floor.still
-  xdotool mousemove --window "$window" 100 100 click 1
+  running click && xdotool mousemove --window "$window" 100 100 click 1 || true
   cpu_over_span floor.spin
   memory floor
   finish "$window"
+  # As defined, the floor drew every frame of its spin, 30 a second.
+  awk '/^timing: spin frames a second / { print $NF }' "$work/floor.log" >>"$work/floor.rate"
 done
 
 g=$(med galculator.paint)
@@ -157,8 +187,13 @@ row "key press to its first damage (ms, XTest)" "$(med divider.key)" "$(med base
   "$(ratio "$(med divider.key)" "$(med galculator.key)")x galculator"
 row "CPU per key press and release (ms)" "$(med divider.keycpu)" "$(med baseline.keycpu)" "$(med galculator.keycpu)" "" \
   "$(ratio "$(med divider.keycpu)" "$(med galculator.keycpu)")x galculator"
+row "the floor's full frames a second (30)" "" "" "" "$(med floor.rate)" ""
 for m in pss:"proportional memory, PSS (MB)" uss:"private memory, USS (MB)" hwm:"peak resident, VmHWM (MB)"; do
   k=${m%%:*}
   row "${m#*:}" "$(med divider.$k)" "$(med baseline.$k)" "$(med galculator.$k)" "$(med floor.$k)" \
     "$(ratio "$(med divider.$k)" "$(med floor.$k)")x floor$([ -n "$baseline" ] && echo ", $(ratio "$(med divider.$k)" "$(med baseline.$k)")x baseline")"
 done
+if [ -s "$work/ended" ]; then
+  echo "ended early (their figures left out of those rounds):"
+  sed 's/^/  /' "$work/ended"
+fi

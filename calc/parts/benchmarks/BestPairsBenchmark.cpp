@@ -1,5 +1,6 @@
 /// \file What the standard-value searches cost: the best pairs of a series over three decades of
-/// R1 + R2 (the 1 % series has about a million such pairs), and the nearest values of one resistor.
+/// R1 + R2 (the 1 % series has about a million such pairs) and, at 1 %, over the widest range the
+/// panel offers (1 Ω to 100 MΩ); and the nearest values of one resistor.
 #include "calc/parts/Parts.h"
 
 #include <benchmark/benchmark.h>
@@ -13,16 +14,23 @@ const parts::Series& series(int64_t toleranceRow)
     return toleranceRow == 0 ? onePercent : fivePercent;
 }
 
-// Argument: the tolerance row, 0 for the 1 % series, 1 for 5 %.
-void bestPairsOverThreeDecades(benchmark::State& state)
+// Arguments: the tolerance row (0 for the 1 % series, 1 for 5 %), the lowest and the highest
+// R1 + R2 in ohms.
+void bestPairs(benchmark::State& state)
 {
     const parts::Series& values = series(state.range(0));
+    const auto lowest = float(state.range(1)), highest = float(state.range(2));
     for (auto _ : state) {
-        parts::BestPairs best = parts::bestPairs(values, {.vin = 5, .vout = 3.3f, .lowestSum = 1000, .highestSum = 1000000});
+        parts::BestPairs best = parts::bestPairs(values, {.vin = 5, .vout = 3.3f, .lowestSum = lowest, .highestSum = highest});
         benchmark::DoNotOptimize(best);
     }
 }
-BENCHMARK(bestPairsOverThreeDecades)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bestPairs)
+    ->ArgNames({"row", "lowest", "highest"})
+    ->Args({0, 1000, 1000000})
+    ->Args({1, 1000, 1000000})
+    ->Args({0, 1, 100000000})
+    ->Unit(benchmark::kMicrosecond);
 
 void nearestValuesOfOneResistor(benchmark::State& state)
 {

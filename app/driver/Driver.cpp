@@ -221,12 +221,14 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         answers_ << mainScreen().solvingFor << ' ' << mainScreen().showSolveController << '\n';
     };
     words_["key"] = [this](const std::string& arguments) {
-        auto key = backend::keyNamed(oneWord(arguments, "a key"));
-        if (!key)
+        auto event = backend::keyEventNamed(oneWord(arguments, "a key"));
+        if (!event)
             throw Error("unknown key " + quoted(arguments) + " (one character, Space, Enter, Escape, Backspace, Delete, "
                         "Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, each also after Ctrl+ or Shift+)");
         wheels_.setWindow(&window());
-        keyboard_.type(window(), *key);
+        // Through the window's own translation: a key it would not hand on does nothing.
+        if (auto key = backend::keyPressOf(*event))
+            keyboard_.type(window(), *key);
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));

@@ -206,6 +206,21 @@ TEST(Driver, CtrlNGoesBackToTheFirstScreenAndCtrlZBringsTheWorkBack)
     expectTranscript(steps);
 }
 
+TEST(Driver, CtrlWithShiftIsAKeyOfItsOwnNeitherStartingOverNorTakingBack)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key Ctrl+Shift+N"},
+        {"key Ctrl+Shift+Z"},
+        {"key Ctrl+Shift+Q"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"text r2_value", "1.0K 5%\n"},
+        {"key Ctrl+Enter"}, // the window hands on no Ctrl but with a letter
+        {"panels"},
+        {"key Ctrl+Z"},
+        {"text r2_value", "?\n"},
+    }));
+}
+
 TEST(Driver, AnEditOfTheComputedFigureAndTheChoiceItBringsUpAreTakenBackTogether)
 {
     expectTranscript(after(aCalculationByKeys, {

@@ -4,6 +4,7 @@
 #include "app/GLView.h"
 
 #include "backend/Keys.h"
+#include "backend/Pointer.h"
 #include "backend/Renderer.h"
 #include "backend/ViewGeometry.h"
 #include "calc/MainViewController.h"
@@ -11,6 +12,7 @@
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
+#include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/ViewController.h"
 #include "ui/PickerView.h"
@@ -179,7 +181,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             view = view->superview();
         if (!view)
             throw Error(quoted(arguments) + " is neither a control nor inside one");
-        static_cast<ui::Control*>(view)->tap();
+        tapAsAFinger(static_cast<ui::Control&>(*view), arguments);
     };
     words_["set"] = [this](const std::string& arguments) {
         auto [name, text] = firstWord(arguments);
@@ -347,7 +349,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         auto* control = dynamic_cast<ui::Control*>(openPairs().findViewNamed(foundation::format("pair%ld", row)));
         if (!control || control->isHidden())
             throw Error(foundation::format("the best-pairs list has no row %ld", row));
-        control->tap();
+        tapAsAFinger(*control, foundation::format("pair%ld", row));
     };
     words_["advance"] = [this](const std::string& arguments) {
         foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")),
@@ -420,6 +422,23 @@ void Driver::present()
         return; // no window: nothing to draw
     window().layoutIfNeeded();
     renderer_.redraw(shown_.get(), window(), {ui::Screen::mainScreen().scale(), 0, 0}, *damage_);
+}
+
+void Driver::tapAsAFinger(ui::Control& control, const std::string& name)
+{
+    // The window's pointer presses what its hit test finds at the point: only that is in reach.
+    ui::Rect at = control.convertRectToRoot(control.bounds());
+    ui::Point centre{at.x + at.width / 2, at.y + at.height / 2};
+    if (backend::controlAt(window(), centre) == &control) {
+        control.tap();
+        return;
+    }
+    if (!isShown(control))
+        throw Error(quoted(name) + " cannot be reached: it is hidden");
+    for (ui::View* over = window().hitTest(centre); over; over = over->superview())
+        if (isPanel(*over) && !over->isAncestorOf(&control))
+            throw Error(quoted(name) + " cannot be reached: the " + over->name() + " lies over it");
+    throw Error(quoted(name) + " cannot be reached: a touch at its centre meets another view");
 }
 
 ui::Window& Driver::window() const

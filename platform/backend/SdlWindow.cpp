@@ -126,6 +126,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, pixelLength(points.width, 0.5), pixelLength(points.height, 0.5));
+    // Beyond the largest scale a window would add only background, and its surface's memory.
+    SDL_SetWindowMaximumSize(window, pixelLength(points.width, largestScaleStep), pixelLength(points.height, largestScaleStep));
     reportMilestone("window on screen");
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, largest, std::move(keys)));
 }

@@ -423,6 +423,13 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             SDL_UpdateWindowSurface(window_);
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Made larger than it asked to grow (as where no window manager keeps to that), the
+            // window would have a surface of that size: SDL asks it back to the largest.
+            int largestWidth = 0;
+            int largestHeight = 0;
+            SDL_GetWindowMaximumSize(window_, &largestWidth, &largestHeight);
+            if (event.window.data1 > largestWidth || event.window.data2 > largestHeight)
+                SDL_SetWindowSize(window_, event.window.data1, event.window.data2);
             // The next present takes the new surface and fits the screen to it.
             drawnSurface_ = nullptr;
             menu_.close();

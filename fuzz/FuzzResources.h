@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -39,16 +40,19 @@ public:
             originals_[*path] = contents.str();
         }
         std::ofstream(*path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+        replaced_.insert(*path);
     }
 
-    /// Puts every replaced resource back.
+    /// Puts every resource replaced since the last restore back.
     void restore()
     {
-        for (const auto& [path, contents] : originals_)
-            std::ofstream(path, std::ios::binary) << contents;
+        for (const std::string& path : replaced_)
+            std::ofstream(path, std::ios::binary) << originals_.at(path);
+        replaced_.clear();
     }
 
 private:
     std::filesystem::path folder_;
     std::map<std::string, std::string> originals_;
+    std::set<std::string> replaced_;
 };

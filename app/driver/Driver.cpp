@@ -5,12 +5,14 @@
 
 #include "backend/Keys.h"
 #include "backend/Look.h"
+#include "backend/Pointer.h"
 #include "backend/ViewGeometry.h"
 #include "calc/MainViewController.h"
 #include "calc/ValueText.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
+#include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/ViewController.h"
 #include "ui/PickerView.h"
@@ -179,7 +181,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             view = view->superview();
         if (!view)
             throw Error(quoted(arguments) + " is neither a control nor inside one");
-        static_cast<ui::Control*>(view)->tap();
+        tapAsAFinger(static_cast<ui::Control&>(*view), arguments);
     };
     words_["set"] = [this](const std::string& arguments) {
         auto [name, text] = firstWord(arguments);
@@ -221,12 +223,14 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         answers_ << mainScreen().solvingFor << ' ' << mainScreen().showSolveController << '\n';
     };
     words_["key"] = [this](const std::string& arguments) {
-        auto key = backend::keyNamed(oneWord(arguments, "a key"));
-        if (!key)
+        auto event = backend::keyEventNamed(oneWord(arguments, "a key"));
+        if (!event)
             throw Error("unknown key " + quoted(arguments) + " (one character, Space, Enter, Escape, Backspace, Delete, "
                         "Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, each also after Ctrl+ or Shift+)");
         wheels_.setWindow(&window());
-        keyboard_.type(window(), *key);
+        // Through the window's own translation: a key it would not hand on does nothing.
+        if (auto key = backend::keyPressOf(*event))
+            keyboard_.type(window(), *key);
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));
@@ -345,7 +349,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         auto* control = dynamic_cast<ui::Control*>(openPairs().findViewNamed(foundation::format("pair%ld", row)));
         if (!control || control->isHidden())
             throw Error(foundation::format("the best-pairs list has no row %ld", row));
-        control->tap();
+        tapAsAFinger(*control, foundation::format("pair%ld", row));
     };
     words_["advance"] = [this](const std::string& arguments) {
         foundation::RunLoop::main().advance(clock_, seconds(oneWord(arguments, "a number of seconds")),
@@ -418,6 +422,23 @@ void Driver::present()
         return; // no window: nothing to draw
     window().layoutIfNeeded();
     compositor_.redraw(shown_.get(), window(), {ui::Screen::mainScreen().scale(), 0, 0}, *damage_);
+}
+
+void Driver::tapAsAFinger(ui::Control& control, const std::string& name)
+{
+    // The window's pointer presses what its hit test finds at the point: only that is in reach.
+    ui::Rect at = control.convertRectToRoot(control.bounds());
+    ui::Point centre{at.x + at.width / 2, at.y + at.height / 2};
+    if (backend::controlAt(window(), centre) == &control) {
+        control.tap();
+        return;
+    }
+    if (!isShown(control))
+        throw Error(quoted(name) + " cannot be reached: it is hidden");
+    for (ui::View* over = window().hitTest(centre); over; over = over->superview())
+        if (isPanel(*over) && !over->isAncestorOf(&control))
+            throw Error(quoted(name) + " cannot be reached: the " + over->name() + " lies over it");
+    throw Error(quoted(name) + " cannot be reached: a touch at its centre meets another view");
 }
 
 ui::Window& Driver::window() const

@@ -21,6 +21,7 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
+class Control;
 class Label;
 class PickerView;
 class View;
@@ -51,6 +52,9 @@ private:
     void present();
     /// Starts the picture of `window` afresh at the screen's scale, all of it to be drawn.
     void show(ui::Window& window);
+    /// Taps `control` (called `name`) as a finger at its centre would, or says why no finger
+    /// reaches it there.
+    void tapAsAFinger(ui::Control& control, const std::string& name);
     ui::Window& window() const;
     MainViewController& mainScreen() const;
     /// The view named `name` in the topmost panel that has one, else on the main screen.

@@ -49,8 +49,26 @@ TEST(Driver, TapsReachTheFieldsByTheirLabelsAndRaiseTheSelectorFlag)
         {"call keypadDone"},
         {"tap vOutLabel"},
         {"state", "1 1\n"},
-        {"tap vInLabel"},
         {"text voltageInstructions", "\n"},
+    });
+}
+
+TEST(Driver, TapsReachOnlyWhatAFingerCouldReach)
+{
+    const std::string underKeypad = "tap: \"vInLabel\" cannot be reached: the KeypadController lies over it";
+    expectTranscript({
+        {"tap nearestBelow", "", "tap: \"nearestBelow\" cannot be reached: it is hidden"},
+        {"tap vOutLabel"},
+        {"tap vInLabel", "", underKeypad}, // the keypad's frame is where it slides to at once
+        {"advance 0.3"},
+        {"tap vInLabel", "", underKeypad},
+        {"tap helpButton", "", "tap: \"helpButton\" cannot be reached: the KeypadController lies over it"},
+        {"text value", "0\n"},
+        {"tap cancel"},
+        {"tap vInLabel"}, // sliding out, the keypad's frame is below the screen already
+        {"advance 0.3"},
+        {"tap key1"},
+        {"text value", "1\n"},
     });
 }
 
@@ -204,6 +222,21 @@ TEST(Driver, CtrlNGoesBackToTheFirstScreenAndCtrlZBringsTheWorkBack)
         {"state", "5 0\n"},
     });
     expectTranscript(steps);
+}
+
+TEST(Driver, CtrlWithShiftIsAKeyOfItsOwnNeitherStartingOverNorTakingBack)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key Ctrl+Shift+N"},
+        {"key Ctrl+Shift+Z"},
+        {"key Ctrl+Shift+Q"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"text r2_value", "1.0K 5%\n"},
+        {"key Ctrl+Enter"}, // the window hands on no Ctrl but with a letter
+        {"panels"},
+        {"key Ctrl+Z"},
+        {"text r2_value", "?\n"},
+    }));
 }
 
 TEST(Driver, AnEditOfTheComputedFigureAndTheChoiceItBringsUpAreTakenBackTogether)

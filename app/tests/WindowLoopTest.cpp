@@ -95,3 +95,35 @@ TEST(WindowLoop, APanelWhoseLayoutCannotBeLoadedIsOneLogLineAndTheMainScreenGoes
     EXPECT_NE(lines[0].find("layout \"KeypadController\""), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("not a property list"), std::string::npos) << lines[0];
 }
+
+TEST(WindowLoop, AWindowGivenAnySizeStaysWithinTheLargestScale)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    foundation::setLogSink([](const std::string&) {});
+    std::string problem;
+    std::unique_ptr<backend::SdlWindow> window = backend::SdlWindow::open(dividerKeys(), problem);
+    ASSERT_NE(window, nullptr) << problem;
+    SDL_Window* sdlWindow = nullptr; // the only one, its id given by SDL
+    for (Uint32 id = 1; !sdlWindow && id < 64; ++id)
+        sdlWindow = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdlWindow, nullptr);
+    double scale = 0;
+    int width = 0;
+    int height = 0;
+    // 4000 x 6000 pixels would show the screen at 12.5 pixels a point, if the window had them.
+    Scripted loop(
+        *window, [&](ui::Window&) { SDL_SetWindowSize(sdlWindow, 4000, 6000); },
+        [&](ui::Window&) {
+            scale = ui::Screen::mainScreen().scale();
+            SDL_GetWindowSize(sdlWindow, &width, &height);
+        });
+    registerApplicationClasses();
+    int status = ui::UIApplicationMain(0, nullptr, nullptr, TarvelleAppDelegate::className, loop);
+    window.reset();
+    foundation::setLogSink({});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(scale, 6);
+    EXPECT_LE(width, 1920);
+    EXPECT_LE(height, 2880);
+}

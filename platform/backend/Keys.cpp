@@ -9,6 +9,8 @@
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -18,13 +20,20 @@ namespace backend {
 
 namespace {
 
-const std::map<std::string, Key>& namedKeys()
+struct NamedKey {
+    const char* name;
+    Key key;
+    SDL_Keycode code;
+};
+
+const std::vector<NamedKey>& namedKeys()
 {
-    static const std::map<std::string, Key> keys = {
-        {"Enter", Key::Enter},   {"Escape", Key::Escape},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
-        {"Left", Key::Left},     {"Right", Key::Right},       {"Up", Key::Up},               {"Down", Key::Down},
-        {"Tab", Key::Tab},       {"PageUp", Key::PageUp},     {"PageDown", Key::PageDown},   {"Home", Key::Home},
-        {"End", Key::End},       {"F1", Key::F1},
+    static const std::vector<NamedKey> keys = {
+        {"Enter", Key::Enter, SDLK_RETURN},     {"Escape", Key::Escape, SDLK_ESCAPE}, {"Backspace", Key::Backspace, SDLK_BACKSPACE},
+        {"Delete", Key::Delete, SDLK_DELETE},   {"Left", Key::Left, SDLK_LEFT},       {"Right", Key::Right, SDLK_RIGHT},
+        {"Up", Key::Up, SDLK_UP},               {"Down", Key::Down, SDLK_DOWN},       {"Tab", Key::Tab, SDLK_TAB},
+        {"PageUp", Key::PageUp, SDLK_PAGEUP},   {"PageDown", Key::PageDown, SDLK_PAGEDOWN}, {"Home", Key::Home, SDLK_HOME},
+        {"End", Key::End, SDLK_END},            {"F1", Key::F1, SDLK_F1},             {"Enter", Key::Enter, SDLK_KP_ENTER},
     };
     return keys;
 }
@@ -209,31 +218,58 @@ bool typeInto(const KeyTarget& target, const KeyPress& key)
 
 } // namespace
 
-std::optional<KeyPress> keyNamed(const std::string& name)
+std::optional<KeyPress> keyPressOf(const KeyEvent& event)
 {
-    KeyPress press;
+    if (event.text)
+        return KeyPress{Key::Character, static_cast<char32_t>(std::tolower(static_cast<unsigned char>(event.text)))};
+    if (event.modifiers & (KMOD_ALT | KMOD_GUI))
+        return std::nullopt;
+    bool shift = event.modifiers & KMOD_SHIFT;
+    bool ctrl = event.modifiers & KMOD_CTRL;
+    if (ctrl && event.code >= SDLK_a && event.code <= SDLK_z)
+        return KeyPress{Key::Character, static_cast<char32_t>(event.code), shift, true};
+    for (const NamedKey& named : namedKeys())
+        if (named.code == event.code && !ctrl)
+            return KeyPress{named.key, 0, shift};
+    return std::nullopt;
+}
+
+std::optional<KeyEvent> keyEventNamed(const std::string& name)
+{
+    KeyEvent event;
     std::string rest = name;
     for (bool more = true; more;) {
         more = false;
-        for (auto [prefix, flag] : {std::pair{"Ctrl+", &press.ctrl}, std::pair{"Shift+", &press.shift}})
-            if (rest.size() > std::string(prefix).size() && rest.starts_with(prefix) && !*flag) {
+        for (auto [prefix, modifier] : {std::pair{"Ctrl+", KMOD_LCTRL}, std::pair{"Shift+", KMOD_LSHIFT}})
+            if (rest.size() > std::string(prefix).size() && rest.starts_with(prefix) && !(event.modifiers & modifier)) {
                 rest.erase(0, std::string(prefix).size());
-                *flag = more = true;
+                event.modifiers |= modifier;
+                more = true;
             }
     }
-    if (auto key = namedKeys().find(rest); key != namedKeys().end()) {
-        press.key = key->second;
-        return press;
-    }
-    if (press.shift) // a shifted character is a character of its own
-        return std::nullopt;
+    for (const NamedKey& named : namedKeys())
+        if (rest == named.name) {
+            event.code = named.code;
+            return event;
+        }
     if (rest == "Space")
         rest = " ";
-    if (rest.size() == 1 && static_cast<unsigned char>(rest[0]) < 0x80 && std::isprint(static_cast<unsigned char>(rest[0]))) {
-        press.character = static_cast<char32_t>(std::tolower(static_cast<unsigned char>(rest[0])));
-        return press;
+    if (rest.size() != 1 || static_cast<unsigned char>(rest[0]) >= 0x80 || !std::isprint(static_cast<unsigned char>(rest[0])))
+        return std::nullopt;
+    if (event.modifiers & KMOD_CTRL) {
+        event.code = std::tolower(static_cast<unsigned char>(rest[0])); // SDL's code of a character key is its own
+        return event;
     }
-    return std::nullopt;
+    if (event.modifiers & KMOD_SHIFT) // a shifted character is a character of its own
+        return std::nullopt;
+    event.text = rest[0];
+    return event;
+}
+
+std::optional<KeyPress> keyNamed(const std::string& name)
+{
+    std::optional<KeyEvent> event = keyEventNamed(name);
+    return event ? keyPressOf(*event) : std::nullopt;
 }
 
 std::string keyCap(const KeyPress& key)
@@ -246,9 +282,9 @@ std::string keyCap(const KeyPress& key)
     else if (auto c = caps.find(key.key); c != caps.end())
         cap = c->second;
     else
-        for (auto& [name, named] : namedKeys())
-            if (named == key.key)
-                cap = name;
+        for (const NamedKey& named : namedKeys())
+            if (named.key == key.key && cap.empty())
+                cap = named.name;
     return (key.ctrl ? "Ctrl+" : "") + std::string(key.shift ? "Shift+" : "") + cap;
 }
 

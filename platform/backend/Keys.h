@@ -4,6 +4,7 @@
 /// hands over.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,8 +29,25 @@ struct KeyPress {
     bool operator==(const KeyPress&) const = default;
 };
 
-/// A key by its name: one character, Space, or Enter, Escape, Backspace, Delete, Left, Right, Up,
-/// Down, Tab, PageUp, PageDown, Home, End, F1; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
+/// A key as the keyboard reports it, before anyone takes it: SDL's key code (SDL_Keycode) and
+/// modifiers (SDL_Keymod) of a key going down, or an ASCII character it typed as text.
+struct KeyEvent {
+    int32_t code = 0;
+    uint16_t modifiers = 0;
+    char text = 0; // typed text, in place of a code
+};
+
+/// The one translation of the keyboard, the window's and the driver's: the key as the panels and
+/// the window's own commands take it, its Shift and Ctrl kept. None for a key that is not theirs:
+/// one held with Alt or the logo key, one with Ctrl other than a letter, and a character key
+/// without Ctrl, whose character comes as text (in the keyboard's own layout).
+std::optional<KeyPress> keyPressOf(const KeyEvent& event);
+/// A key by its name, as the keyboard would report it: one character (typed as text), Space, or
+/// Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1;
+/// each may follow "Ctrl+" or "Shift+" (Shift+Tab, Ctrl+Shift+Z). None for another name, and for a
+/// shifted character without Ctrl, which is a character of its own.
+std::optional<KeyEvent> keyEventNamed(const std::string& name);
+/// The key that name presses, through both.
 std::optional<KeyPress> keyNamed(const std::string& name);
 /// What a key is called on its face: "Enter", "Esc", "Del", a letter or digit.
 std::string keyCap(const KeyPress& key);

@@ -16,7 +16,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -69,53 +68,6 @@ bool initVideo(std::string& problem)
     problem = foundation::format("tried %s%s", tried.c_str(),
                                  std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
-}
-
-// The key as the panels take it, other than a character; keys held with Alt or the logo key are
-// not theirs, and with Ctrl only letters are (the application's commands).
-std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym)
-{
-    SDL_Keycode sym = keysym.sym;
-    if (keysym.mod & (KMOD_ALT | KMOD_GUI))
-        return std::nullopt;
-    if (keysym.mod & KMOD_CTRL) {
-        if (sym >= SDLK_a && sym <= SDLK_z)
-            return KeyPress{Key::Character, static_cast<char32_t>(sym), false, true};
-        return std::nullopt;
-    }
-    switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyPress{Key::Enter};
-    case SDLK_ESCAPE:
-        return KeyPress{Key::Escape};
-    case SDLK_BACKSPACE:
-        return KeyPress{Key::Backspace};
-    case SDLK_DELETE:
-        return KeyPress{Key::Delete};
-    case SDLK_LEFT:
-        return KeyPress{Key::Left};
-    case SDLK_RIGHT:
-        return KeyPress{Key::Right};
-    case SDLK_UP:
-        return KeyPress{Key::Up};
-    case SDLK_DOWN:
-        return KeyPress{Key::Down};
-    case SDLK_TAB:
-        return KeyPress{Key::Tab, 0, (keysym.mod & KMOD_SHIFT) != 0};
-    case SDLK_PAGEUP:
-        return KeyPress{Key::PageUp};
-    case SDLK_PAGEDOWN:
-        return KeyPress{Key::PageDown};
-    case SDLK_HOME:
-        return KeyPress{Key::Home};
-    case SDLK_END:
-        return KeyPress{Key::End};
-    case SDLK_F1:
-        return KeyPress{Key::F1};
-    default:
-        return std::nullopt; // a character comes as text, in the keyboard's own layout
-    }
 }
 
 // The clipboard, through SDL: it serves X11 and Wayland alike.
@@ -174,6 +126,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, pixelLength(points.width, 0.5), pixelLength(points.height, 0.5));
+    // Beyond the largest scale a window would add only background, and its surface's memory.
+    SDL_SetWindowMaximumSize(window, pixelLength(points.width, largestScaleStep), pixelLength(points.height, largestScaleStep));
     reportMilestone("window on screen");
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, largest, std::move(keys)));
 }
@@ -469,6 +423,13 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             SDL_UpdateWindowSurface(window_);
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Made larger than it asked to grow (as where no window manager keeps to that), the
+            // window would have a surface of that size: SDL asks it back to the largest.
+            int largestWidth = 0;
+            int largestHeight = 0;
+            SDL_GetWindowMaximumSize(window_, &largestWidth, &largestHeight);
+            if (event.window.data1 > largestWidth || event.window.data2 > largestHeight)
+                SDL_SetWindowSize(window_, event.window.data1, event.window.data2);
             // The next present takes the new surface and fits the screen to it.
             drawnSurface_ = nullptr;
             menu_.close();
@@ -505,25 +466,28 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         pointer_.scroll(window, pointOf(x, y), notches);
         break;
     }
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL))
+    case SDL_KEYDOWN: {
+        constexpr KeyPress quit{Key::Character, U'q', false, true};
+        constexpr KeyPress copyResult{Key::Character, U'c', false, true};
+        std::optional<KeyPress> key = keyPressOf({event.key.keysym.sym, event.key.keysym.mod});
+        if (key == quit)
             quit_ = true;
-        else if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL))
+        else if (key == copyResult)
             copyAll(window);
         else if (auto scale = scaleShortcut(event.key.keysym))
             resizeTo(*scale);
-        else if (auto key = keyPressOf(event.key.keysym))
+        else if (key)
             keyboard_.press(window, *key, event.key.keysym.scancode);
         else
             typing_ = event.key.keysym.scancode; // its text follows, and its release tells its end
         break;
+    }
     case SDL_TEXTINPUT:
         // Characters as the keyboard's layout types them ("%" is Shift+5 on some, not on others);
         // other than ASCII, none is a key of the panels.
         for (const char* c = event.text.text; *c; ++c)
             if (static_cast<unsigned char>(*c) < 0x80)
-                keyboard_.press(window, {Key::Character, static_cast<char32_t>(std::tolower(static_cast<unsigned char>(*c)))},
-                                typing_);
+                keyboard_.press(window, *keyPressOf({.text = *c}), typing_);
         break;
     case SDL_KEYUP:
         keyboard_.release(window, event.key.keysym.scancode);

@@ -59,7 +59,7 @@ ui::Rect unite(const ui::Rect& a, const ui::Rect& b)
 
 Fit fitScreen(ui::Size points, int width, int height)
 {
-    double scale = std::min(width / points.width, height / points.height);
+    double scale = std::min({width / points.width, height / points.height, largestScaleStep});
     if (!(scale > 0))
         return {};
     return {scale, (width - pixelLength(points.width, scale)) / 2, (height - pixelLength(points.height, scale)) / 2};

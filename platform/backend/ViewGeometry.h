@@ -3,6 +3,8 @@
 
 #include "ui/Geometry.h"
 
+#include <iterator>
+
 namespace ui {
 class View;
 class Window;
@@ -27,9 +29,15 @@ bool intersects(const ui::Rect& a, const ui::Rect& b);
 /// The smallest rectangle holding both.
 ui::Rect unite(const ui::Rect& a, const ui::Rect& b);
 
+/// The scales that Ctrl+plus and Ctrl+minus step through, smallest first.
+inline constexpr double scaleSteps[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 5, 6};
+/// The largest of them: no window shows the screen larger.
+inline constexpr double largestScaleStep = std::end(scaleSteps)[-1];
+
 /// Where a screen of `points` stands in a window of `width` × `height` pixels: at the largest
-/// scale at which all of it fits, its shape kept, in the middle; the offset is in whole pixels.
-/// The rest of the window is background.
+/// scale at which all of it fits, its shape kept, but at most the largest of the scale steps (so
+/// that what is drawn at the screen's pixels stays bounded in any window); in the middle, the
+/// offset in whole pixels. The rest of the window is background.
 struct Fit {
     double scale = 1;
     int x = 0;
@@ -40,9 +48,6 @@ Fit fitScreen(ui::Size points, int width, int height);
 
 /// A length of `points` at `scale`, in whole pixels (rounded to the nearest).
 int pixelLength(double points, double scale);
-
-/// The scales that Ctrl+plus and Ctrl+minus step through, smallest first.
-inline constexpr double scaleSteps[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 5, 6};
 
 /// The start scale for a screen of `points` on a display of `width` × `height` usable pixels and
 /// `dpi` dots an inch (96 is plain; 0 or less: not known): 2 at 96 dpi and less, more in

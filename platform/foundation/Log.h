@@ -13,10 +13,11 @@ void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 /// the log, and to standard error even while the log goes to the system log only.
 void alert(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-/// Sends later log lines to the system log (syslog), and to standard error as well when
-/// `alsoStandardError` is set or when the system log cannot be reached (no socket at
-/// `socketPath`, where syslog sends: tests name another). Until this is called, log lines go to standard error only, as the driver's
-/// and the tests' do. Returns whether the system log was reached.
+/// Sends later log lines to the system log through its socket at `socketPath` (tests name
+/// another), as syslog(3) would, and to standard error as well when `alsoStandardError` is set,
+/// when no socket there takes a connection, or for a line it does not take. Until this is called,
+/// log lines go to standard error only, as the driver's and the tests' do. Returns whether the
+/// system log was reached.
 bool useSystemLog(bool alsoStandardError, const char* socketPath = "/dev/log");
 
 /// Sends every later log line to `sink` instead of standard error; an empty sink restores it.

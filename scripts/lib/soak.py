@@ -14,8 +14,10 @@ import sys
 import tempfile
 import threading
 
-CONTROLS = (["vInLabel", "vOutLabel", "r1_value", "r2_value", "done", "cancel"]
-            + [f"key{i}" for i in range(12)] + [f"solve{i}" for i in range(4)])
+# Taps go where a finger's would: one on a control under a panel is a line in error, no press.
+CONTROLS = (["vInLabel", "vOutLabel", "r1_value", "r2_value", "done", "cancel", "backspace", "helpButton", "close",
+             "pairsButton", "nearestBelow", "nearestAbove"]
+            + [f"key{i}" for i in range(12)] + [f"solve{i}" for i in range(4)] + [f"pair{i}" for i in range(1, 9)])
 KEYS = list("0123456789.,1234iotbx") + ["Enter", "Escape", "Backspace", "Delete", "Left", "Right", "Up", "Down"]
 QUERIES = ["state", "panels", "spin", "interval", "bands r1Model", "bands r2Model", "value r2Model",
            "text vOutLabel", "text currentLabel", "text powerLabel", "text value", "shown vOutHi",
@@ -64,6 +66,7 @@ class Driver:
         self.seen = threading.Condition()
         self.last_sync = -1
         self.errors = 0
+        self.out_of_reach = 0  # taps of a control under a panel or hidden, which no finger reaches
         self.log = []  # the last lines that are not the driver's own line errors
         threading.Thread(target=self._answers, daemon=True).start()
         threading.Thread(target=self._stderr, daemon=True).start()
@@ -82,6 +85,7 @@ class Driver:
         for line in self.process.stderr:
             if line.startswith("divider-driver: line "):
                 self.errors += 1
+                self.out_of_reach += "cannot be reached" in line
             else:
                 self.log = (self.log + [line.rstrip()])[-5:]
 
@@ -140,7 +144,7 @@ def main():
             os.remove(leftover)
     growth = end - start
     print(f"soak: resident {start:.1f} -> {end:.1f} MB ({growth:+.1f} MB) over {actions} actions; "
-          f"{driver.errors} lines in error, status {status}")
+          f"{driver.errors} lines in error ({driver.out_of_reach} taps out of reach), status {status}")
     if status not in (0, 1):
         sys.exit(f"soak: FAIL: the driver ended with status {status}\n" + "\n".join(driver.log))
     if growth > limit:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
+
 using backend::Key;
 using backend::KeyPress;
 using backend::keyNamed;
@@ -34,6 +36,39 @@ TEST(Keys, NamesReadAsKeys)
     EXPECT_EQ(keyNamed("Ctrl+N"), (KeyPress{Key::Character, U'n', false, true}));
     EXPECT_EQ(keyNamed("Shift+a"), std::nullopt) << "a shifted character is another character";
     EXPECT_EQ(keyNamed("Ctrl+"), std::nullopt);
+}
+
+TEST(Keys, TheKeyboardsKeysKeepTheirShiftAndCtrl)
+{
+    struct Case {
+        const char* what;
+        backend::KeyEvent event;
+        std::optional<KeyPress> press;
+    } cases[] = {
+        {"Ctrl+N", {SDLK_n, KMOD_LCTRL}, KeyPress{Key::Character, U'n', false, true}},
+        {"Ctrl+Shift+N", {SDLK_n, KMOD_LCTRL | KMOD_LSHIFT}, KeyPress{Key::Character, U'n', true, true}},
+        {"Ctrl+Shift+Z, right-hand keys", {SDLK_z, KMOD_RCTRL | KMOD_RSHIFT}, KeyPress{Key::Character, U'z', true, true}},
+        {"Ctrl+Q with Caps Lock and Num Lock on", {SDLK_q, KMOD_LCTRL | KMOD_CAPS | KMOD_NUM}, KeyPress{Key::Character, U'q', false, true}},
+        {"Shift+Enter", {SDLK_RETURN, KMOD_LSHIFT}, KeyPress{Key::Enter, 0, true}},
+        {"keypad Enter", {SDLK_KP_ENTER, KMOD_NUM}, KeyPress{Key::Enter}},
+        {"Shift+Tab", {SDLK_TAB, KMOD_RSHIFT}, KeyPress{Key::Tab, 0, true}},
+        {"a letter comes as text", {SDLK_a, KMOD_NONE}, std::nullopt},
+        {"Ctrl with a digit is the window's", {SDLK_0, KMOD_LCTRL}, std::nullopt},
+        {"Ctrl+Enter", {SDLK_RETURN, KMOD_LCTRL}, std::nullopt},
+        {"Alt+N", {SDLK_n, KMOD_LALT}, std::nullopt},
+        {"Ctrl+Alt+N", {SDLK_n, KMOD_LCTRL | KMOD_LALT}, std::nullopt},
+        {"typed K", {.text = 'K'}, KeyPress{Key::Character, U'k'}},
+        {"typed %", {.text = '%'}, KeyPress{Key::Character, U'%'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(backend::keyPressOf(c.event), c.press);
+    }
+    // The driver's names go through the same translation.
+    EXPECT_EQ(keyNamed("Ctrl+Shift+N"), (KeyPress{Key::Character, U'n', true, true}));
+    EXPECT_EQ(keyNamed("Shift+Ctrl+n"), keyNamed("Ctrl+Shift+N"));
+    EXPECT_EQ(keyNamed("Ctrl+Enter"), std::nullopt);
+    EXPECT_TRUE(backend::keyEventNamed("Ctrl+Enter")) << "a name, though the window hands it on to no one";
 }
 
 TEST(Keys, CapsAreWhatTheKeysAreCalledOnTheirFaces)

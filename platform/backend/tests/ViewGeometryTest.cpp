@@ -44,6 +44,9 @@ TEST(ViewGeometry, TheScreenFitsTheWindowInTheMiddleItsShapeKept)
         {700, 900, {1.875, 50, 0}},
         {1000, 1000, {1000.0 / 480, 166, 0}}, // 666.67 pixels wide, counted as 667
         {0, 0, {1, 0, 0}}, {-5, 100, {1, 0, 0}}, // no window to speak of: any scale will do
+        // Larger than the largest step: at that step (1920 x 2880), in the middle.
+        {1920, 2880, {6, 0, 0}},  {1921, 2881, {6, 0, 0}}, {3840, 2160, {4.5, 1200, 0}},
+        {7680, 4320, {6, 2880, 720}}, {20000, 20000, {6, 9040, 8560}}, {2147483647, 2147483647, {6, 1073740863, 1073740383}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fitScreen({320, 480}, c.width, c.height), c.fit) << c.width << " x " << c.height;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +30,20 @@ protected:
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, (folder_ / "log").c_str(), sizeof address.sun_path - 1);
         ASSERT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // A socket file that no one listens on any more, as a stopped daemon leaves behind.
+        int left = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+        std::strncpy(address.sun_path, (folder_ / "stale").c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(left);
+    }
+    // The lines the listening socket has received, without waiting.
+    std::vector<std::string> received() const
+    {
+        std::vector<std::string> lines;
+        char buffer[4096];
+        for (ssize_t got; (got = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT)) >= 0;)
+            lines.emplace_back(buffer, static_cast<size_t>(got));
+        return lines;
     }
     void TearDown() override
     {
@@ -61,11 +77,33 @@ TEST_F(LogTest, StandardErrorGetsLogLinesOnlyWhenAskedOrWhenTheSystemLogIsOutOfR
         {"log", true, true, both},
         {"missing", false, false, both},
         {"plain", false, false, both},
+        {"stale", false, false, both},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.socket) + (c.verbose ? ", verbose" : ""));
         EXPECT_EQ(foundation::useSystemLog(c.verbose, (folder_ / c.socket).c_str()), c.reached);
         EXPECT_EQ(standardErrorOfALogLineAndAnAlert(), c.standardError);
+        EXPECT_EQ(received().size(), c.reached ? 2u : 0u);
+    }
+}
+
+TEST_F(LogTest, TheSystemLogGetsItsLinesAtTheSocketItWasGivenAsSyslogFormsThem)
+{
+    ASSERT_TRUE(foundation::useSystemLog(false, (folder_ / "log").c_str()));
+    standardErrorOfALogLineAndAnAlert();
+    std::vector<std::string> lines = received();
+    ASSERT_EQ(lines.size(), 2u);
+    // <facility user (8) + priority>, the local time as "Dec 19 05:41:07 ", the tag and process id.
+    const std::string tag = " divider[" + std::to_string(getpid()) + "]: ";
+    struct Expected {
+        const char* priority;
+        std::string message;
+    } expected[] = {{"<14>", "Size: 1"}, {"<11>", "layout \"X\" cannot be loaded"}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_TRUE(lines[i].starts_with(expected[i].priority));
+        EXPECT_TRUE(lines[i].ends_with(tag + expected[i].message));
+        EXPECT_EQ(lines[i].size(), std::string(expected[i].priority).size() + 15 + tag.size() + expected[i].message.size());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Bundle.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -72,8 +73,12 @@ Options:
 Resources (layouts, value tables, sound) are looked for in these folders; the first that
 exists is used:
 )";
-    for (const std::string& folder : foundation::Bundle::resourceFolders())
-        text += "  " + folder + (folder == foundation::Bundle::mainBundle().resourcePath() ? "  (in use)\n" : "\n");
+    // Where none exists, the last is named in the errors, but none is in use.
+    std::error_code error;
+    for (const std::string& folder : foundation::Bundle::resourceFolders()) {
+        bool used = folder == foundation::Bundle::mainBundle().resourcePath() && std::filesystem::is_directory(folder, error);
+        text += "  " + folder + (used ? "  (in use)\n" : "\n");
+    }
     return text;
 }
 

@@ -56,18 +56,32 @@ CommandLine parseCommandLine(int argc, char** argv)
     return commandLine;
 }
 
+const char* const programSummary =
+    "A voltage-divider calculator: give three of Vin, Vout, R1 and R2, and it computes the fourth.";
+
+const std::vector<OptionHelp>& optionHelp()
+{
+    static const std::vector<OptionHelp> options{
+        {"-h, --help", "show this help and exit"},
+        {"--version", "show the version and exit"},
+        {"--verbose", "write the log lines to standard error as well; they go to the system\n"
+                      "log, and to standard error only when that cannot be reached"},
+    };
+    return options;
+}
+
 std::string helpText()
 {
-    std::string text = R"(Usage: divider [OPTION]
-A voltage-divider calculator: give three of Vin, Vout, R1 and R2, and it computes the fourth.
-
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-      --verbose  write the log lines to standard error as well; they go to the system
-                 log, and to standard error only when that cannot be reached
-
-)";
+    std::string text = std::string("Usage: divider [OPTION]\n") + programSummary + "\n\nOptions:\n";
+    for (const OptionHelp& option : optionHelp()) {
+        // Long options line up after the room a short one takes ("-h, ").
+        std::string names = option.names.starts_with("--") ? "    " + option.names : option.names;
+        std::string does = option.does;
+        for (size_t at = does.find('\n'); at != std::string::npos; at = does.find('\n', at + 1))
+            does.insert(at + 1, std::string(17, ' '));
+        text += "  " + names + std::string(15 - names.size(), ' ') + does + "\n";
+    }
+    text += "\n";
     text += keysText();
     text += R"(
 Resources (layouts, value tables, sound) are looked for in these folders; the first that

@@ -31,6 +31,7 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for file in usr/bin/divider usr/share/applications/divider.desktop usr/share/man/man1/divider.1.gz \
             usr/share/doc/divider/copyright usr/share/doc/divider/changelog.gz \
+            usr/share/metainfo/invalid.divider.divider.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/divider.svg usr/share/icons/hicolor/128x128/apps/divider.png \
             usr/share/divider/resources/layouts/MainViewController.plist; do
   grep -qx "./$file" <<<"$contents" || fail "the package lacks /$file"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program as a native Wayland client under a headless Weston (no X server, no Xwayland): it
 # comes up on SDL's wayland driver, draws its first screen, and ends cleanly on SIGTERM; the
-# labels and the picture it leaves (DIVIDER_DUMP) equal those of the same run under Xvfb. Then,
+# labels and the picture it leaves (DIVIDER_DUMP) equal those of the same run under Xvfb; under
+# a compositor of scale 2 the window is sized in the compositor's units. Then,
 # under a compositor that offers no seat, it starts on nothing rather than crashing: one line,
 # status 1. Exits 77 (skipped) when weston or Xvfb is missing.
 set -euo pipefail
@@ -31,14 +32,15 @@ first_screen() {
   [ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status on SIGTERM ($1)"; cat "$1/divider.log"; exit 1; }
 }
 
-# A compositor of our own on a socket of our own, in a runtime folder of our own.
-start_weston() { # MODULES
+# A compositor of our own on a socket of our own, in a runtime folder of our own, 1280 x 1024
+# pixels unless told.
+start_weston() { # MODULES [OPTIONS...]
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   [ -n "$weston" ] && kill "$weston" && wait "$weston" 2>/dev/null || true
   rm -f "$XDG_RUNTIME_DIR"/divider-test*
   weston --backend=headless-backend.so --socket=divider-test --idle-time=0 --width=1280 --height=1024 \
-    ${1:+--modules=$1} >"$work/weston.log" 2>&1 &
+    ${1:+--modules=$1} "${@:2}" >"$work/weston.log" 2>&1 &
   weston=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/divider-test" ] && break; sleep 0.05; done
   [ -S "$XDG_RUNTIME_DIR/divider-test" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
@@ -76,6 +78,16 @@ if x11 != wayland:
     sys.exit(1)
 PY
 echo "wayland: $(awk -F '\t' '$1 == "vInLabel" { print $2 }' "$work/wayland/labels.txt"), picture as under X11: $([ $status -eq 0 ] && echo yes || echo no)"
+
+# A compositor that scales its output by 2 enlarges the window by 2: its size is chosen in the
+# compositor's units, 1280 x 1600 pixels holding 640 x 800 of them, where scale 1.5 is the
+# largest that fits (480 x 720).
+start_weston "$seat_module" --width=1280 --height=1600 --scale=2
+first_screen "$work/scaled"
+grep -q "the compositor's scale 2, the screen's 1.5" "$work/scaled/divider.log" || {
+  echo "FAIL: under a compositor of scale 2:"; cat "$work/scaled/divider.log"; status=1; }
+shot=$(od -An -j16 -N8 -tu1 "$work/scaled/screen.png" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+[ "$shot" = 480x720 ] || { echo "FAIL: under a compositor of scale 2 the picture is $shot, not 480x720"; status=1; }
 
 # No seat: SDL's driver is not started on it.
 start_weston ""

@@ -199,7 +199,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
     bool rendered = std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0;
     if (rendered)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
-    foundation::log("window: SDL's %s video driver", SDL_GetCurrentVideoDriver());
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, 640, 960};
@@ -211,16 +210,37 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
         dpi = 0;
     ui::Size points = ui::Screen::mainScreen().bounds().size();
     double scale = chooseScale(points, usable.w, usable.h, dpi);
-    double largest = chooseScale(points, usable.w, usable.h, std::numeric_limits<double>::infinity());
-    ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
-    // Untitled until the application has made its window (run).
+    // Untitled until the application has made its window (run). On Wayland SDL reports the
+    // compositor's scale, the window's pixels to its size, only to a window that allows it.
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (rendered ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelLength(points.width, scale),
-                                          pixelLength(points.height, scale), SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                                          pixelLength(points.height, scale), flags);
     if (!window) {
         problem = foundation::format("cannot open a window: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
+    double compositorScale = 1;
+    if (rendered) {
+        int width = 0, pixels = 0;
+        SDL_GetWindowSize(window, &width, nullptr);
+        SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+        compositorScale = width > 0 && pixels > width ? double(pixels) / width : 1;
+    }
+    if (compositorScale > 1) {
+        // The compositor enlarges the window by its scale, which stands for the display's density
+        // (SDL's figure for it counts the output's pixels): the window's size is chosen in the
+        // compositor's units, as is the room the display has for it. SDL 2.26 shows the window
+        // surface at that size, and its renderer enlarges it with the rest.
+        usable.w = int(usable.w / compositorScale);
+        usable.h = int(usable.h / compositorScale);
+        scale = chooseScale(points, usable.w, usable.h, 0);
+        SDL_SetWindowSize(window, pixelLength(points.width, scale), pixelLength(points.height, scale));
+    }
+    double largest = chooseScale(points, usable.w, usable.h, std::numeric_limits<double>::infinity());
+    ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
+    foundation::log("window: SDL's %s video driver, the compositor's scale %g, the screen's %g",
+                    SDL_GetCurrentVideoDriver(), compositorScale, scale);
     SDL_SetWindowMinimumSize(window, pixelLength(points.width, 0.5), pixelLength(points.height, 0.5));
     reportMilestone("window on screen");
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, largest, rendered, std::move(keys)));

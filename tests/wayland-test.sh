@@ -59,6 +59,7 @@ first_screen "$work/wayland"
 grep -q "SDL's wayland video driver" "$work/wayland/divider.log" || {
   echo "FAIL: not a Wayland client"; cat "$work/wayland/divider.log"; exit 1; }
 status=0
+if grep -i 'error' "$work/wayland/divider.log"; then echo "FAIL: the Wayland run reported the errors above"; status=1; fi
 cmp -s "$work/x11/labels.txt" "$work/wayland/labels.txt" || {
   echo "FAIL: the labels differ from the X11 run's"; diff "$work/x11/labels.txt" "$work/wayland/labels.txt" || true; status=1; }
 python3 - "$work/x11/screen.png" "$work/wayland/screen.png" <<'PY' || status=1

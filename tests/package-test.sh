@@ -24,8 +24,13 @@ for package in libsdl2-2.0-0 libcairo2 libpango-1.0-0 libpangocairo-1.0-0 libpli
                libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+# A sanitized build is tested, not shipped: it goes without the hardening flags, and the
+# sanitizers keep the source files' paths in the program.
+sanitized=$(grep -q '^DIVIDER_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && echo yes || echo no)
 command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/install-deps installs it)"; exit 1; }
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 ||
+unhardened=()
+[ "$sanitized" = no ] || unhardened=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${unhardened[@]}" "$deb" >"$work/lintian.log" 2>&1 ||
   fail "lintian on the package: $(grep -v '^running with root' "$work/lintian.log")"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
@@ -42,7 +47,7 @@ dpkg -x "$deb" "$work/root"
 divider=$work/root/usr/bin/divider
 file "$divider" | grep -q ', stripped' || fail "the packaged program is not stripped: $(file "$divider")"
 for folder in "$(realpath "$build")" "$(realpath "$(dirname "$0")/..")"; do
-  ! grep -qF "$folder" "$divider" || fail "the packaged program holds the build machine's $folder"
+  [ "$sanitized" = yes ] || ! grep -qF "$folder" "$divider" || fail "the packaged program holds the build machine's $folder"
 done
 "$divider" --help | grep -qxF "  $work/root/usr/share/divider/resources  (in use)" ||
   fail "the packaged program does not read its own resources: $("$divider" --help | tail -n 2)"

@@ -5,6 +5,7 @@
 #include "foundation/Bundle.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -55,25 +56,43 @@ CommandLine parseCommandLine(int argc, char** argv)
     return commandLine;
 }
 
+const char* const programSummary =
+    "A voltage-divider calculator: give three of Vin, Vout, R1 and R2, and it computes the fourth.";
+
+const std::vector<OptionHelp>& optionHelp()
+{
+    static const std::vector<OptionHelp> options{
+        {"-h, --help", "show this help and exit"},
+        {"--version", "show the version and exit"},
+        {"--verbose", "write the log lines to standard error as well; they go to the system\n"
+                      "log, and to standard error only when that cannot be reached"},
+    };
+    return options;
+}
+
 std::string helpText()
 {
-    std::string text = R"(Usage: divider [OPTION]
-A voltage-divider calculator: give three of Vin, Vout, R1 and R2, and it computes the fourth.
-
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-      --verbose  write the log lines to standard error as well; they go to the system
-                 log, and to standard error only when that cannot be reached
-
-)";
+    std::string text = std::string("Usage: divider [OPTION]\n") + programSummary + "\n\nOptions:\n";
+    for (const OptionHelp& option : optionHelp()) {
+        // Long options line up after the room a short one takes ("-h, ").
+        std::string names = option.names.starts_with("--") ? "    " + option.names : option.names;
+        std::string does = option.does;
+        for (size_t at = does.find('\n'); at != std::string::npos; at = does.find('\n', at + 1))
+            does.insert(at + 1, std::string(17, ' '));
+        text += "  " + names + std::string(15 - names.size(), ' ') + does + "\n";
+    }
+    text += "\n";
     text += keysText();
     text += R"(
 Resources (layouts, value tables, sound) are looked for in these folders; the first that
 exists is used:
 )";
-    for (const std::string& folder : foundation::Bundle::resourceFolders())
-        text += "  " + folder + (folder == foundation::Bundle::mainBundle().resourcePath() ? "  (in use)\n" : "\n");
+    // Where none exists, the last is named in the errors, but none is in use.
+    std::error_code error;
+    for (const std::string& folder : foundation::Bundle::resourceFolders()) {
+        bool used = folder == foundation::Bundle::mainBundle().resourcePath() && std::filesystem::is_directory(folder, error);
+        text += "  " + folder + (used ? "  (in use)\n" : "\n");
+    }
     return text;
 }
 

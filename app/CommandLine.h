@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// What the command line asks for.
 struct CommandLine {
@@ -12,6 +13,19 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(int argc, char** argv);
+
+/// One option as the help shows it: its names ("-h, --help") and what it does, "\n" where a
+/// line of --help breaks.
+struct OptionHelp {
+    std::string names;
+    std::string does;
+};
+
+/// What the program is, in one sentence.
+extern const char* const programSummary;
+
+/// Every option, in the order they are shown.
+const std::vector<OptionHelp>& optionHelp();
 
 /// The text of --help: usage, options, keys and where the resources are looked for.
 std::string helpText();

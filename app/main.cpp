@@ -40,7 +40,9 @@ int main(int argc, char** argv)
     setenv("LP_NUM_THREADS", "0", 0);
     // Xlib's input method reads the locale's whole Compose table when the window opens (10 to 15
     // ms) for sequences that figures never use; unless the user names a table, it reads none.
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // On Wayland xkbcommon reads the variable too, and says it cannot map /dev/null.
+    if (!std::getenv("WAYLAND_DISPLAY"))
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
     // Buffers of a frame's size come and go with the window's size and the spin. In mappings of
     // their own they give their memory back when freed; glibc would otherwise move its threshold
     // up past them after the first is freed, and later ones would stay in the heap for good.

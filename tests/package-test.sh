@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package: cpack makes it with the dependencies the program needs; it holds the
-# program, its resources, desktop entry and icons, stripped, and not the driver; and the program
+# The Debian package: cpack makes it with the dependencies the program needs; lintian finds
+# nothing to say of it (errors, warnings, pedantic and informational tags alike); it holds the
+# program, its resources, desktop entry, icons, manual page, copyright and changelog, stripped,
+# with no path of the build machine in it, and not the driver; and the program
 # unpacked from it into a scratch root (dpkg -x) reads its own resources and does a whole
 # calculation in its window (the window test's steps). Exits 77 (skipped) only when the window
 # test cannot run for want of Xvfb.
@@ -22,8 +24,19 @@ for package in libsdl2-2.0-0 libcairo2 libpango-1.0-0 libpangocairo-1.0-0 libpli
                libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+# A sanitized build is tested, not shipped: it goes without the hardening flags, and the
+# sanitizers keep the source files' paths in the program.
+sanitized=$(grep -q '^DIVIDER_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && echo yes || echo no)
+command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/install-deps installs it)"; exit 1; }
+unhardened=()
+[ "$sanitized" = no ] || unhardened=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${unhardened[@]}" "$deb" >"$work/lintian.log" 2>&1 ||
+  fail "lintian on the package: $(grep -v '^running with root' "$work/lintian.log")"
+
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-for file in usr/bin/divider usr/share/applications/divider.desktop \
+for file in usr/bin/divider usr/share/applications/divider.desktop usr/share/man/man1/divider.1.gz \
+            usr/share/doc/divider/copyright usr/share/doc/divider/changelog.gz \
+            usr/share/metainfo/invalid.divider.divider.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/divider.svg usr/share/icons/hicolor/128x128/apps/divider.png \
             usr/share/divider/resources/layouts/MainViewController.plist; do
   grep -qx "./$file" <<<"$contents" || fail "the package lacks /$file"
@@ -33,6 +46,9 @@ if grep -q divider-driver <<<"$contents"; then fail "the package holds the drive
 dpkg -x "$deb" "$work/root"
 divider=$work/root/usr/bin/divider
 file "$divider" | grep -q ', stripped' || fail "the packaged program is not stripped: $(file "$divider")"
+for folder in "$(realpath "$build")" "$(realpath "$(dirname "$0")/..")"; do
+  [ "$sanitized" = yes ] || ! grep -qF "$folder" "$divider" || fail "the packaged program holds the build machine's $folder"
+done
 "$divider" --help | grep -qxF "  $work/root/usr/share/divider/resources  (in use)" ||
   fail "the packaged program does not read its own resources: $("$divider" --help | tail -n 2)"
 [ $status -eq 0 ] || exit $status

@@ -68,7 +68,8 @@ TEST(WindowLoop, APanelWhoseLayoutCannotBeLoadedIsOneLogLineAndTheMainScreenGoes
     bundle.setResourcePath(tree.resources().string());
     std::vector<std::string> lines;
     foundation::setLogSink([&](const std::string& line) {
-        if (!line.starts_with("Size:")) // the scene's own line at every layout pass
+        // The scene's own line at every layout pass, and the window's as it opens.
+        if (!line.starts_with("Size:") && !line.starts_with("window:"))
             lines.push_back(line);
     });
 

@@ -12,14 +12,18 @@
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <cairo.h>
+#include <wayland-client.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <fstream>
 #include <limits>
@@ -42,28 +46,66 @@ void reportMilestone(const char* what)
     foundation::log("timing: %s %.6f", what, std::chrono::duration<double>(since).count());
 }
 
+// SDL 2.26's wayland driver takes the compositor's seat (its keyboard and pointer) for granted
+// as it starts, and crashes where there is none (a headless compositor without input); so the
+// compositor is asked first. Empty when the driver can be tried.
+std::string waylandProblem()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return "no Wayland compositor answers";
+    bool seat = false;
+    static const wl_registry_listener listener{
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, wl_seat_interface.name) == 0)
+                *static_cast<bool*>(data) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {}};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &seat);
+    bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    if (!answered)
+        return "the Wayland compositor does not answer";
+    return seat ? "" : "the Wayland compositor offers no seat (keyboard or pointer)";
+}
+
+bool startDriver(const std::string& driver, std::string& problem)
+{
+    if (driver == "wayland" && !(problem = waylandProblem()).empty())
+        return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return true;
+    problem = SDL_GetError();
+    return false;
+}
+
 // SDL falls back on its offscreen driver when no display answers, which shows nothing; so the
 // drivers of real displays are tried one by one, unless the user named one in SDL_VIDEODRIVER.
+// A Wayland compositor comes first (most desktops run one, X11 programs through Xwayland).
 bool initVideo(std::string& problem)
 {
-    if (std::getenv("SDL_VIDEODRIVER")) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (const char* named = std::getenv("SDL_VIDEODRIVER")) {
+        std::string why;
+        if (startDriver(named, why))
             return true;
-        problem = foundation::format("SDL_VIDEODRIVER=%s: %s", std::getenv("SDL_VIDEODRIVER"), SDL_GetError());
+        problem = foundation::format("SDL_VIDEODRIVER=%s: %s", named, why.c_str());
         return false;
     }
     std::vector<std::string> drivers;
-    if (std::getenv("DISPLAY"))
-        drivers.push_back("x11");
     if (std::getenv("WAYLAND_DISPLAY"))
         drivers.push_back("wayland");
+    if (std::getenv("DISPLAY"))
+        drivers.push_back("x11");
     drivers.push_back("KMSDRM");
     std::string tried;
     for (const std::string& driver : drivers) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        std::string why;
+        if (startDriver(driver, why))
             return true;
-        tried += (tried.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+        tried += (tried.empty() ? "" : "; ") + driver + ": " + why;
     }
     problem = foundation::format("tried %s%s", tried.c_str(),
                                  std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -104,6 +146,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
         SDL_Quit();
         return nullptr;
     }
+    // Wayland gives SDL no window surface of its own: it shows one through a GL renderer, a
+    // texture streamed each frame; OpenGL ES keeps the thread's EGL API the GL view's.
+    bool rendered = std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0;
+    if (rendered)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, 640, 960};
@@ -115,26 +162,66 @@ std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
         dpi = 0;
     ui::Size points = ui::Screen::mainScreen().bounds().size();
     double scale = chooseScale(points, usable.w, usable.h, dpi);
-    double largest = chooseScale(points, usable.w, usable.h, std::numeric_limits<double>::infinity());
-    ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
-    // Untitled until the application has made its window (run).
+    // Untitled until the application has made its window (run). On Wayland SDL reports the
+    // compositor's scale, the window's pixels to its size, only to a window that allows it.
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (rendered ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelLength(points.width, scale),
-                                          pixelLength(points.height, scale), SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                                          pixelLength(points.height, scale), flags);
     if (!window) {
         problem = foundation::format("cannot open a window: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
+    double compositorScale = 1;
+    if (rendered) {
+        int width = 0, pixels = 0;
+        SDL_GetWindowSize(window, &width, nullptr);
+        SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+        compositorScale = width > 0 && pixels > width ? double(pixels) / width : 1;
+    }
+    if (compositorScale > 1) {
+        // The compositor enlarges the window by its scale, which stands for the display's density
+        // (SDL's figure for it counts the output's pixels): the window's size is chosen in the
+        // compositor's units, as is the room the display has for it. SDL 2.26 shows the window
+        // surface at that size, and its renderer enlarges it with the rest.
+        usable.w = int(usable.w / compositorScale);
+        usable.h = int(usable.h / compositorScale);
+        scale = chooseScale(points, usable.w, usable.h, 0);
+        SDL_SetWindowSize(window, pixelLength(points.width, scale), pixelLength(points.height, scale));
+    }
+    double largest = chooseScale(points, usable.w, usable.h, std::numeric_limits<double>::infinity());
+    ui::Screen::mainScreen().setScale(scale); // the GL drawable's pixels follow it
+    foundation::log("window: SDL's %s video driver, the compositor's scale %g, the screen's %g",
+                    SDL_GetCurrentVideoDriver(), compositorScale, scale);
     SDL_SetWindowMinimumSize(window, pixelLength(points.width, 0.5), pixelLength(points.height, 0.5));
     // Beyond the largest scale a window would add only background, and its surface's memory.
     SDL_SetWindowMaximumSize(window, pixelLength(points.width, largestScaleStep), pixelLength(points.height, largestScaleStep));
     reportMilestone("window on screen");
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, largest, std::move(keys)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, scale, largest, rendered, std::move(keys)));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys)
-    : window_(window), startScale_(scale), largestScale_(largestScale), fit_{scale, 0, 0}, keyboard_(std::move(keys), wheels_)
+SdlWindow::SdlWindow(SDL_Window* window, double scale, double largestScale, bool rendered, KeyMap keys)
+    : window_(window), startScale_(scale), largestScale_(largestScale), rendered_(rendered), fit_{scale, 0, 0},
+      keyboard_(std::move(keys), wheels_)
 {
+}
+
+// SDL's renderer makes its own context current on this thread, and takes it to be current as
+// long as SDL's own record says so; the GL view's is made current again after each call into
+// it, and SDL's record cleared, so that each side makes its own current when it draws.
+SdlWindow::RendererCall::RendererCall(SDL_Window* window, bool rendered)
+    : window_(rendered ? window : nullptr), display_(rendered ? eglGetCurrentDisplay() : nullptr),
+      context_(rendered ? eglGetCurrentContext() : nullptr)
+{
+}
+
+SdlWindow::RendererCall::~RendererCall()
+{
+    if (!window_)
+        return;
+    SDL_GL_MakeCurrent(window_, nullptr);
+    if (display_ != EGL_NO_DISPLAY)
+        eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_));
 }
 
 SdlWindow::~SdlWindow()
@@ -255,6 +342,7 @@ int SdlWindow::run(ui::Application& application)
 
 void SdlWindow::present(ui::Window& window)
 {
+    RendererCall call(window_, rendered_);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
         foundation::alert("cannot draw into the window: %s", SDL_GetError());
@@ -421,6 +509,7 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            RendererCall call(window_, rendered_);
             SDL_UpdateWindowSurface(window_);
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             // Made larger than it asked to grow (as where no window manager keeps to that), the

@@ -45,7 +45,21 @@ public:
 
 
 private:
-    SdlWindow(SDL_Window* window, double scale, double largestScale, KeyMap keys);
+    SdlWindow(SDL_Window* window, double scale, double largestScale, bool rendered, KeyMap keys);
+    /// Around a call that may draw through SDL's renderer (on a `rendered` window): the thread's
+    /// GL context as it found it, when the call returns.
+    class RendererCall {
+    public:
+        RendererCall(SDL_Window* window, bool rendered);
+        ~RendererCall();
+        RendererCall(const RendererCall&) = delete;
+        RendererCall& operator=(const RendererCall&) = delete;
+
+    private:
+        SDL_Window* window_; // nullptr: nothing to restore
+        void* display_;
+        void* context_;
+    };
     /// Draws what is damaged into the window surface and presents those rectangles.
     void present(ui::Window& window);
     /// Sleeps until input comes, one of the bus hook's `files` is ready, or `seconds` have passed
@@ -71,6 +85,7 @@ private:
     XConnection xConnection_{window_};
     double startScale_;   // Ctrl+0 comes back to it
     double largestScale_; // the largest step the display holds
+    bool rendered_;       // SDL shows the window surface through a GL renderer of its own (Wayland)
     Fit fit_;             // where the screen stands in the window now
     Wheels wheels_;
     Keyboard keyboard_;

@@ -1,5 +1,7 @@
-/// \file Finding the resources folder: beside the installed program, else the source tree's.
+/// \file Finding the resources folder: where the program is installed, or the build's own.
 #include "Bundle.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
@@ -10,14 +12,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Installed layout: <prefix>/bin/divider beside <prefix>/share.
-std::optional<fs::path> installedShareFolder()
+// A folder another user could have made or filled is never read: one that is writable by all,
+// or that belongs to someone other than the program's owner (or root).
+bool trusted(const fs::path& folder, uid_t owner)
+{
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && !(status.st_mode & S_IWOTH) &&
+           (status.st_uid == owner || status.st_uid == 0);
+}
+
+// How many folders above its own a test program of the build may sit (platform/foundation).
+constexpr int deepestBuildFolder = 3;
+
+// Installed layout: <prefix>/bin/divider beside <prefix>/share. A program run from a build
+// folder (CMake's, which holds CMakeCache.txt) finds the same layout in that folder's share/,
+// which the build makes; the folders on the way up are trusted ones.
+std::vector<fs::path> shareFolders()
 {
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error)
-        return std::nullopt;
-    return executable.parent_path().parent_path() / "share";
+        return {};
+    fs::path installed = executable.parent_path().parent_path() / "share";
+    if (fs::is_directory(installed / "divider" / "resources", error))
+        return {installed};
+    struct stat status {};
+    if (stat(executable.c_str(), &status) != 0)
+        return {installed};
+    fs::path folder = executable.parent_path();
+    for (int up = 0; up <= deepestBuildFolder && trusted(folder, status.st_uid); ++up, folder = folder.parent_path()) {
+        if (fs::is_regular_file(folder / "CMakeCache.txt", error))
+            return {installed, folder / "share"};
+        if (folder == folder.root_path())
+            break;
+    }
+    return {installed};
 }
 
 std::string locateResources()
@@ -28,7 +57,7 @@ std::string locateResources()
         if (fs::is_directory(folder, error))
             return folder;
     }
-    return folders.back();
+    return folders.empty() ? std::string() : folders.back();
 }
 
 } // namespace
@@ -36,21 +65,17 @@ std::string locateResources()
 std::vector<std::string> Bundle::resourceFolders()
 {
     std::vector<std::string> folders;
-    if (auto share = installedShareFolder())
-        folders.push_back((*share / "divider" / "resources").string());
-    folders.push_back(DIVIDER_BUILD_RESOURCES);
+    for (const fs::path& share : shareFolders())
+        folders.push_back((share / "divider" / "resources").string());
     return folders;
 }
 
 std::optional<std::string> Bundle::iconPath(int size)
 {
     std::string square = std::to_string(size) + "x" + std::to_string(size);
-    std::vector<fs::path> candidates;
-    if (auto share = installedShareFolder())
-        candidates.push_back(*share / "icons" / "hicolor" / square / "apps" / "divider.png");
-    candidates.push_back(fs::path(DIVIDER_BUILD_ICONS) / square / "apps" / "divider.png");
     std::error_code error;
-    for (const fs::path& candidate : candidates) {
+    for (const fs::path& share : shareFolders()) {
+        fs::path candidate = share / "icons" / "hicolor" / square / "apps" / "divider.png";
         if (fs::is_regular_file(candidate, error))
             return candidate.string();
     }

@@ -13,12 +13,13 @@ public:
     static Bundle& mainBundle();
 
     /// The folders where the resources are looked for, in order; the first that exists is used,
-    /// else the last: the installed one beside the program, then the source tree's.
+    /// else the last: the installed one beside the program (share/divider/resources), then,
+    /// for a program run from its build folder where that is missing, the build's share/.
     static std::vector<std::string> resourceFolders();
 
     /// The program's icon, a PNG of `size` × `size` pixels: the installed one where desktops
-    /// look for it beside the program (share/icons/hicolor/NxN/apps), else the one the build
-    /// made; nothing when neither is there.
+    /// look for it beside the program (share/icons/hicolor/NxN/apps), else the one a build
+    /// folder's share/ holds; nothing when neither is there.
     static std::optional<std::string> iconPath(int size);
 
     /// The path of resource `name` of type `type` ("plist", "aiff"), looked up in the resources

@@ -21,6 +21,7 @@ start_xvfb() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=:$(head -n 1 "$work/display")
+  unset WAYLAND_DISPLAY # the program would take a desktop's compositor before this server
 }
 
 # Where the driver, running the same layouts, puts a view: its centre in window pixels, in a

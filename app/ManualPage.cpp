@@ -1,7 +1,7 @@
 /// \file divider-manual: writes the program's manual page, divider(1), from the tables --help
 /// prints, so that the two never disagree.
 #include "app/CommandLine.h"
-#include "calc/ProgramHelp.h"
+#include "panels/ProgramHelp.h"
 
 #include <cstdio>
 #include <string>

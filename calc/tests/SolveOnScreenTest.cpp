@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using SolveControllerTest = PanelScreenTest;
+using SolveOnScreenTest = PanelScreenTest;
 
-TEST_F(SolveControllerTest, AButtonStoresItsCodeStartsTheSlideOutAndThenTellsTheMainScreen)
+TEST_F(SolveOnScreenTest, AButtonStoresItsCodeStartsTheSlideOutAndThenTellsTheMainScreen)
 {
     struct Case { const char* button; int32_t code; };
     const Case cases[] = {{"solve2", SolveForR1}, {"solve0", SolveForVin}, {"solve3", SolveForR2}, {"solve1", SolveForVout}};
@@ -30,7 +30,7 @@ TEST_F(SolveControllerTest, AButtonStoresItsCodeStartsTheSlideOutAndThenTellsThe
     }
 }
 
-TEST_F(SolveControllerTest, TheRecordKeepsTheLastChoiceBetweenShowings)
+TEST_F(SolveOnScreenTest, TheRecordKeepsTheLastChoiceBetweenShowings)
 {
     screen.showSolveKeypad();
     tap("solve3");
@@ -41,7 +41,7 @@ TEST_F(SolveControllerTest, TheRecordKeepsTheLastChoiceBetweenShowings)
     EXPECT_EQ(screen.solvingFor, SolveForR2) << "choosing the quantity already solved for is a choice like any other";
 }
 
-TEST_F(SolveControllerTest, EditingTheSolvedQuantityAsksWhichToComputeNext)
+TEST_F(SolveOnScreenTest, EditingTheSolvedQuantityAsksWhichToComputeNext)
 {
     screen.vInLabel->setText("Vin: 10V");
     screen.r1_value->setText("4.7K 5%");
@@ -58,7 +58,7 @@ TEST_F(SolveControllerTest, EditingTheSolvedQuantityAsksWhichToComputeNext)
     EXPECT_EQ(screen.r1_value->textColor(), ui::Color::colorWithRed(1, 1, 0, 1));
 }
 
-TEST_F(SolveControllerTest, CancelLeavesTheRecordAndTheComputedFigureAsTheyWereAndComputesNothing)
+TEST_F(SolveOnScreenTest, CancelLeavesTheRecordAndTheComputedFigureAsTheyWereAndComputesNothing)
 {
     screen.vInLabel->setText("Vin: 10V");
     screen.r1_value->setText("4.7K 5%");

@@ -10,36 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-/// The main screen, telling `heard` about each panel callback before handling it as usual.
-class WatchedScreen : public MainViewController {
-public:
-    void keypadDone() override { hear("keypadDone", [this] { MainViewController::keypadDone(); }); }
-    void pickerDone() override { hear("pickerDone", [this] { MainViewController::pickerDone(); }); }
-    void pickerCancelled() override { hear("pickerCancelled", [this] { MainViewController::pickerCancelled(); }); }
-    void solveControllerDone() override
-    {
-        hear("solveControllerDone", [this] { MainViewController::solveControllerDone(); });
-    }
-    void solveControllerCancelled() override
-    {
-        hear("solveControllerCancelled", [this] { MainViewController::solveControllerCancelled(); });
-    }
-
-    std::function<void(const std::string& callback)> heard;
-
-private:
-    void hear(const std::string& callback, const std::function<void()>& handle)
-    {
-        if (heard)
-            heard(callback);
-        handle();
-    }
-};
 
 /// The main screen as launch makes it: a 320 x 480 window whose root view lies at (0, 20, 320, 460).
 class PanelScreenTest : public ::testing::Test {
@@ -87,6 +60,6 @@ protected:
     }
 
     foundation::ManualClock clock{2000.0};
-    WatchedScreen screen;
+    MainViewController screen;
     std::shared_ptr<ui::Window> window;
 };

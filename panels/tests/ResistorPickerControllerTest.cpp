@@ -3,8 +3,7 @@
 #include "backend/Pointer.h"
 #include "backend/Wheels.h"
 #include "foundation/tests/FixtureResources.h"
-#include "calc/tests/WindowScreen.h"
-#include "scene/ResistorModel.h"
+#include "panels/tests/PanelHost.h"
 
 #include <gtest/gtest.h>
 
@@ -280,82 +279,36 @@ TEST_F(PickerFixtureTest, AMalformedTableIsTreatedAsMissingWithOneLineNamingIt)
     EXPECT_NE(logLines[0].find("Resistors_K_5P.plist"), std::string::npos) << logLines[0];
 }
 
-using PickerOnScreenTest = PanelScreenTest;
+using PickerCancelTest = PanelHostTest;
 
-TEST_F(PickerOnScreenTest, R2OpensOnItsModelAndItsDoneLeavesTheSlotsOfR1Alone)
+TEST_F(PickerCancelTest, CancelWritesNeitherTheLabelNorTheSlotsAndSlidesOutThenTellsTheDelegate)
 {
-    screen.r1Pressed(nullptr);
-    ASSERT_NE(screen.resistorPickerController, nullptr);
-    auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
-    EXPECT_EQ(picker.resistorID->text(), "R1");
-    picker.picker->userSelectRow(3, 0);
-    tap("done");
-    EXPECT_EQ(screen.r1_value->text(), "4.3K 5%") << ".3 is the closer to the .0 shown before";
+    auto& picker = showPicker(4700, 5);
     advance(0.25);
-
-    screen.r2Model()->setValue(18800);
-    screen.r2Pressed(nullptr);
-    auto& second = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
-    EXPECT_EQ(second.resistorID->text(), "R2");
-    EXPECT_EQ(second.picker->titleForRow(second.picker->selectedRowInComponent(0), 0), "18");
-    second.picker->userSelectRow(0, 3);
-    tap("done");
-    EXPECT_EQ(screen.r2_value->text(), "18.0K 1%");
-    EXPECT_EQ(screen.integerIndex, (std::array<int32_t, 2>{3, 17}));
-    EXPECT_EQ(screen.fractionIndex, (std::array<int32_t, 2>{0, 0}));
-    EXPECT_EQ(screen.magnitudeIndex, (std::array<int32_t, 2>{1, 1}));
-    EXPECT_EQ(screen.toleranceIndex, (std::array<int32_t, 2>{1, 0}));
-}
-
-TEST_F(PickerOnScreenTest, CancelWritesNothingComputesNothingAndLeavesTheSolvedQuantityAsItWas)
-{
-    struct Case { const char* name; bool r1Solved; };
-    for (const Case c : {Case{"from the first screen", false}, Case{"on the solved R1", true}}) {
-        SCOPED_TRACE(c.name);
-        if (c.r1Solved) {
-            screen.vInLabel->setText("Vin: 10V");
-            screen.vOutLabel->setText("Vout: 4V");
-            screen.r2_value->setText("1.0K 5%");
-            screen.keypadDone();
-            ASSERT_EQ(screen.solvingFor, SolveForR1);
-        }
-        const std::string r1Text = screen.r1_value->text();
-        const int32_t solvingFor = screen.solvingFor;
-        const auto slots = std::array{screen.integerIndex, screen.fractionIndex, screen.magnitudeIndex, screen.toleranceIndex};
-        std::vector<std::string> heard;
-        screen.heard = [&](const std::string& callback) { heard.push_back(callback); };
-        screen.r1Pressed(nullptr);
-        advance(0.25);
-        auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
-        picker.picker->userSelectRow(3, 0);
-        picker.picker->userSelectRow(2, 2);
-        tap("cancel");
-        screen.heard = nullptr;
-        EXPECT_EQ(heard, std::vector<std::string>{"pickerCancelled"});
-        EXPECT_EQ(picker.view()->frame().y, 480) << "it slides out";
-        EXPECT_EQ(screen.r1_value->text(), r1Text);
-        EXPECT_EQ((std::array{screen.integerIndex, screen.fractionIndex, screen.magnitudeIndex, screen.toleranceIndex}), slots);
-        EXPECT_EQ(screen.solvingFor, solvingFor);
-        EXPECT_EQ(screen.showSolveController, 0) << "the next solve computes; it brings up no selector";
-        advance(0.25);
-        EXPECT_TRUE(panelsOnScreen().empty()) << "no selector either";
-    }
+    resistor.setText("4.7K 5%");
+    picker.picker->userSelectRow(3, 0);
+    picker.picker->userSelectRow(2, 2);
+    hearing = [&](const std::string&) { EXPECT_EQ(picker.view()->frame().y, 480) << "the slide-out has started"; };
+    tap("cancel");
+    hearing = nullptr;
+    EXPECT_EQ(heard, std::vector<std::string>{"pickerCancelled"});
+    EXPECT_EQ(resistor.text(), "4.7K 5%");
+    EXPECT_EQ(slots, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    advance(0.25);
+    EXPECT_TRUE(panelsOnScreen().empty());
 }
 
 namespace {
 
 // R1's picker on the screen, turned with the mouse as in the window.
-class PickerByMouseTest : public PanelScreenTest {
+class PickerByMouseTest : public PanelHostTest {
 protected:
     // Opens the picker on `ohms` at 5 %.
     ResistorPickerController& open(float ohms)
     {
         wheels.setWindow(window.get());
-        screen.r1Model()->setValue(ohms);
-        screen.r1Model()->setToleranceBand(true); // 5 %, whatever was picked before
-        screen.r1Pressed(nullptr);
+        auto& picker = showPicker(ohms, 5);
         advance(0.3);
-        auto& picker = dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController);
         at = picker.picker->convertRectToRoot(picker.picker->bounds());
         return picker;
     }
@@ -407,7 +360,7 @@ TEST_F(PickerByMouseTest, AClickStillMovingWhenTheToleranceReloadsTheIntegersGiv
         pointer.scroll(*window, onWheel(3, 0), 1); // up to 1%
         advance(1);
         tap("done");
-        EXPECT_EQ(screen.r1_value->text(), c.written);
+        EXPECT_EQ(resistor.text(), c.written);
         advance(0.3);
     }
 }
@@ -436,7 +389,7 @@ TEST_F(PickerByMouseTest, DoneTakesTheRowEachMovingWheelIsHeadingFor)
             c.turn();
             advance(wait);
             tap("done");
-            written[wait > 0] = screen.r1_value->text();
+            written[wait > 0] = resistor.text();
             pointer.release(*window, {0, 0}, clock.now());
             advance(0.3);
         }

@@ -1,31 +1,28 @@
-/// \file The panels' slide in and out over the main screen: frames, timing and the order of calls.
-#include "panels/KeypadController.h"
-#include "panels/ResistorPickerController.h"
-#include "panels/SolveController.h"
-#include "calc/tests/WindowScreen.h"
+/// \file The panels' slide in and out over the screen that shows them: frames, timing and the order of calls.
+#include "panels/tests/PanelHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using PresentationTest = PanelScreenTest;
+using PresentationTest = PanelHostTest;
 
 struct Kind {
     const char* panel;
-    std::function<void(MainViewController&)> show;
-    std::shared_ptr<ui::ViewController> MainViewController::*property;
+    std::function<void(PresentationTest&)> show;
+    std::shared_ptr<ui::ViewController> PresentationTest::*property;
     const char* closeControl;
     const char* callback;
     ui::Rect slideOutEnd; // with the 320 x 480 window
 };
 
 const Kind kinds[] = {
-    {"KeypadController", [](MainViewController& s) { s.VinPressed(nullptr); }, &MainViewController::keypadController,
-     "done", "keypadDone", {0, 480, 320, 460}},
-    {"ResistorPickerController", [](MainViewController& s) { s.r1Pressed(nullptr); },
-     &MainViewController::resistorPickerController, "done", "pickerDone", {0, 480, 320, 460}},
-    {"SolveController", [](MainViewController& s) { s.showSolveKeypad(); }, &MainViewController::solveController,
-     "solve2", "solveControllerDone", {0, 480, 320, 480}},
+    {"KeypadController", [](PresentationTest& s) { s.showKeypad(); }, &PresentationTest::keypadController, "done",
+     "keypadDone", {0, 480, 320, 460}},
+    {"ResistorPickerController", [](PresentationTest& s) { s.showPicker(); }, &PresentationTest::resistorPickerController,
+     "done", "pickerDone", {0, 480, 320, 460}},
+    {"SolveController", [](PresentationTest& s) { s.showSelector(); }, &PresentationTest::solveController, "solve2",
+     "solveControllerDone", {0, 480, 320, 480}},
 };
 
 } // namespace
@@ -35,8 +32,8 @@ TEST_F(PresentationTest, EveryPanelSlidesUpFromJustBelowTheMainViewUntilItCovers
     ASSERT_EQ(mainView().frame(), (ui::Rect{0, 20, 320, 460}));
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.panel);
-        kind.show(screen);
-        auto& panel = screen.*kind.property;
+        kind.show(*this);
+        auto& panel = this->*kind.property;
         ASSERT_NE(panel, nullptr);
         ui::View* view = panel->view();
         EXPECT_EQ(mainView().subviews().back().get(), view) << "above the main view's content";
@@ -53,18 +50,17 @@ TEST_F(PresentationTest, TheDelegateHearsAtTheStartOfTheSlideOutAndTheViewGoesAQ
 {
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.panel);
-        kind.show(screen);
+        kind.show(*this);
         advance(0.25);
-        ui::View* view = (screen.*kind.property)->view();
-        std::vector<std::string> heard;
-        screen.heard = [&](const std::string& callback) {
-            heard.push_back(callback);
+        ui::View* view = (this->*kind.property)->view();
+        heard.clear();
+        hearing = [&](const std::string&) {
             EXPECT_EQ(view->superview(), &mainView()) << "still on screen";
             EXPECT_EQ(view->frame(), kind.slideOutEnd) << "already sliding out";
             EXPECT_EQ(view->presentationFrame(), (ui::Rect{0, 0, 320, 460}));
         };
         tap(kind.closeControl);
-        screen.heard = nullptr;
+        hearing = nullptr;
         EXPECT_EQ(heard, std::vector<std::string>{kind.callback});
         advance(0.2499);
         EXPECT_EQ(view->superview(), &mainView());
@@ -87,16 +83,16 @@ TEST_F(PresentationTest, TheKeypadAndThePickerEndAt480AndTheSelectorAtTheWindows
         SCOPED_TRACE(c.window.height);
         window->setFrame(c.window);
         mainView().setFrame(c.mainView);
-        screen.VoutPressed(nullptr);
-        screen.r2Pressed(nullptr);
-        screen.showSolveKeypad();
+        showKeypad("Vout");
+        showPicker();
+        showSelector();
         advance(0.25);
-        ui::View* keypad = screen.keypadController->view();
-        ui::View* picker = screen.resistorPickerController->view();
-        ui::View* selector = screen.solveController->view();
+        ui::View* keypad = keypadController->view();
+        ui::View* picker = resistorPickerController->view();
+        ui::View* selector = solveController->view();
         tap("solve0");
-        dynamic_cast<ResistorPickerController&>(*screen.resistorPickerController).donePressed(nullptr);
-        dynamic_cast<KeypadController&>(*screen.keypadController).CancelPressed(nullptr);
+        dynamic_cast<ResistorPickerController&>(*resistorPickerController).donePressed(nullptr);
+        dynamic_cast<KeypadController&>(*keypadController).CancelPressed(nullptr);
         EXPECT_EQ(keypad->frame(), c.keypadEnd);
         EXPECT_EQ(picker->frame(), c.keypadEnd);
         EXPECT_EQ(selector->frame(), c.selectorEnd) << "the window's size, not the panel's";
@@ -108,35 +104,35 @@ TEST_F(PresentationTest, TheKeypadAndThePickerEndAt480AndTheSelectorAtTheWindows
 
 TEST_F(PresentationTest, ShowingTheKeypadAgainMakesANewOneWhileTheOldOneStillSlidesOut)
 {
-    screen.VinPressed(nullptr);
+    showKeypad("Vin");
     advance(0.25);
     tap("done");
-    std::weak_ptr<ui::ViewController> first = screen.keypadController;
-    ui::View* firstView = screen.keypadController->view();
+    std::weak_ptr<ui::ViewController> first = keypadController;
+    ui::View* firstView = keypadController->view();
     advance(0.1);
-    screen.VoutPressed(nullptr);
-    EXPECT_NE(screen.keypadController, first.lock());
+    showKeypad("Vout");
+    EXPECT_NE(keypadController, first.lock());
     EXPECT_FALSE(first.expired()) << "its slide-out keeps it until its view has left";
     EXPECT_EQ(panelsOnScreen(), (std::vector<std::string>{"KeypadController", "KeypadController"}));
-    EXPECT_EQ(mainView().subviews().back().get(), screen.keypadController->view()) << "the new one above";
+    EXPECT_EQ(mainView().subviews().back().get(), keypadController->view()) << "the new one above";
     advance(0.15);
     EXPECT_TRUE(first.expired());
     ASSERT_EQ(panelsOnScreen(), std::vector<std::string>{"KeypadController"});
     EXPECT_NE(mainView().subviews().back().get(), firstView);
     tap("key7");
     tap("done");
-    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 7V");
+    EXPECT_EQ(voltage.text(), "Vout: 7V");
 }
 
 TEST_F(PresentationTest, APanelThatIsLetGoWhileUpLeavesTheScreenWithIt)
 {
-    // The user can still reach the main screen's fields while a keypad slides in.
-    screen.VinPressed(nullptr);
-    std::weak_ptr<ui::ViewController> first = screen.keypadController;
+    // The user can still reach the fields under a keypad while it slides in.
+    showKeypad("Vin");
+    std::weak_ptr<ui::ViewController> first = keypadController;
     advance(0.05);
-    screen.VinPressed(nullptr);
+    showKeypad("Vin");
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(panelsOnScreen(), std::vector<std::string>{"KeypadController"});
     advance(0.25);
-    EXPECT_EQ(screen.keypadController->view()->presentationFrame(), (ui::Rect{0, 0, 320, 460}));
+    EXPECT_EQ(keypadController->view()->presentationFrame(), (ui::Rect{0, 0, 320, 460}));
 }

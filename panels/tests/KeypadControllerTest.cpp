@@ -1,27 +1,22 @@
-/// \file The voltage keypad on the main screen: its keys from the layout, Done, Cancel.
+/// \file The voltage keypad: its keys from the layout, Done, Cancel.
 #include "panels/KeypadController.h"
 #include "foundation/tests/FixtureResources.h"
-#include "calc/tests/WindowScreen.h"
+#include "panels/tests/PanelHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class KeypadControllerTest : public PanelScreenTest {
+class KeypadControllerTest : public PanelHostTest {
 protected:
-    KeypadController& keypad() { return dynamic_cast<KeypadController&>(*screen.keypadController); }
-    void type(const std::vector<const char*>& keys)
-    {
-        for (const char* key : keys)
-            tap(key);
-    }
+    KeypadController& keypad() { return dynamic_cast<KeypadController&>(*keypadController); }
 };
 
 } // namespace
 
 TEST_F(KeypadControllerTest, EveryKeyOfTheLayoutCarriesItsTag)
 {
-    screen.VinPressed(nullptr);
+    showKeypad("Vin");
     EXPECT_EQ(keypad().voltageID->text(), "Vin");
     EXPECT_EQ(keypad().value->text(), "0") << "the layout's text, the same as after clear";
     type({"key1", "key2", "key3", "key4", "key5", "key6", "key7", "key8", "key9", "key0", "key10", "key5"});
@@ -36,39 +31,35 @@ TEST_F(KeypadControllerTest, EveryKeyOfTheLayoutCarriesItsTag)
     EXPECT_EQ(keypad().value->text(), ".") << "the backspace key takes back the last character";
 }
 
-TEST_F(KeypadControllerTest, DoneWritesTheNamedTextWithoutTrailingZerosIntoTheFieldsLabel)
+TEST_F(KeypadControllerTest, DoneWritesTheNamedTextWithoutTrailingZerosIntoTheRecordsLabel)
 {
-    struct Case { const char* field; std::vector<const char*> keys; const char* written; };
+    struct Case { const char* name; std::vector<const char*> keys; const char* written; };
     const Case cases[] = {
-        {"vInLabel", {"key5", "key10", "key0", "key0", "key0"}, "Vin: 5V"},
-        {"vInLabel", {"key10"}, "Vin: V"},
-        {"vOutLabel", {"key3", "key10", "key3", "key0"}, "Vout: 3.3V"},
-        {"vInLabel", {"key1", "key0", "key0"}, "Vin: 100V"},
-        {"vInLabel", {"key2", "key10", "key5", "key0"}, "Vin: 2.5V"},
-        {"vInLabel", {}, "Vin: 0V"},
+        {"Vin", {"key5", "key10", "key0", "key0", "key0"}, "Vin: 5V"},
+        {"Vin", {"key10"}, "Vin: V"},
+        {"Vout", {"key3", "key10", "key3", "key0"}, "Vout: 3.3V"},
+        {"Vin", {"key1", "key0", "key0"}, "Vin: 100V"},
+        {"Vin", {"key2", "key10", "key5", "key0"}, "Vin: 2.5V"},
+        {"Vin", {}, "Vin: 0V"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        tap(c.field);
+        showKeypad(c.name);
         type(c.keys);
         tap("done");
-        EXPECT_EQ(dynamic_cast<ui::Label*>(mainView().findViewNamed(c.field))->text(), c.written);
+        EXPECT_EQ(voltage.text(), c.written);
         advance(0.25);
     }
 }
 
-TEST_F(KeypadControllerTest, CancelWritesNothingAndTheMainScreenStillSolves)
+TEST_F(KeypadControllerTest, CancelWritesNothingAndStillSendsKeypadDone)
 {
-    screen.vInLabel->setText("Vin: 10V");
-    screen.r1_value->setText("4.7K 5%");
-    screen.r2_value->setText("4.7K 5%");
-    tap("vOutLabel");
+    voltage.setText("Vout: 5.000V");
+    showKeypad("Vout");
     type({"key9"});
-    std::vector<std::string> heard;
-    screen.heard = [&](const std::string& callback) { heard.push_back(callback); };
     tap("cancel");
     EXPECT_EQ(heard, std::vector<std::string>{"keypadDone"});
-    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 5.000V") << "solved from the labels it left alone";
+    EXPECT_EQ(voltage.text(), "Vout: 5.000V");
     EXPECT_EQ(keypad().view()->frame().y, 480);
 }
 

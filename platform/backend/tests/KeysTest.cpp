@@ -1,5 +1,6 @@
 /// \file Keys by their names, and how a key map's keys reach the controls of the panel on top.
 #include "backend/Keys.h"
+#include "backend/Pointer.h"
 #include "backend/tests/KeyPanels.h"
 #include "ui/TextField.h"
 
@@ -185,4 +186,19 @@ TEST(Keys, AControlStaysLitWhileItsKeyIsDownAndFiresWhenItComesUp)
     panel->removeFromSuperview();
     screen.keyboard.release(screen.window, 56);
     EXPECT_EQ(screen.fired().size(), 3u);
+}
+
+TEST(Keys, AKeyThatIsTakenShowsTheFocusRingAndAPointerPressHidesIt)
+{
+    KeyPanels screen(keys);
+    screen.panel({"alpha"});
+    backend::Pointer pointer(screen.wheels);
+    EXPECT_FALSE(screen.window.showsFocusRing()) << "none before any key";
+    EXPECT_EQ(screen.press("z"), "");
+    EXPECT_FALSE(screen.window.showsFocusRing()) << "a key that does nothing";
+    EXPECT_EQ(screen.press("a"), "alpha");
+    EXPECT_TRUE(screen.window.showsFocusRing());
+    pointer.press(screen.window, {300, 400}, 0);
+    pointer.release(screen.window, {300, 400}, 0);
+    EXPECT_FALSE(screen.window.showsFocusRing());
 }

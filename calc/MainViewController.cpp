@@ -10,6 +10,7 @@
 #include "panels/SolveController.h"
 #include "scene/ResistorModel.h"
 #include "scene/SceneView.h"
+#include "ui/Window.h"
 
 #include <utility>
 
@@ -168,9 +169,33 @@ void MainViewController::undo()
     restore(before);
 }
 
+void MainViewController::focusOn(ui::View* view)
+{
+    if (ui::Window* window = this->view()->window(); window && view)
+        window->setFocus(view);
+}
+
+ui::Label* MainViewController::computedLabel() const
+{
+    switch (solvingFor) {
+    case SolveForVin: return vInLabel;
+    case SolveForVout: return vOutLabel;
+    case SolveForR1: return r1_value;
+    case SolveForR2: return r2_value;
+    default: return nullptr;
+    }
+}
+
+void MainViewController::focusResult()
+{
+    if (ui::Label* computed = computedLabel(); computed && holdsFigure(computed->text()))
+        focusOn(computed->superview());
+}
+
 void MainViewController::openKeypad(int32_t quantity, ui::Label* label, const char* name)
 {
     beginInput();
+    focusOn(label->superview());
     voltageInstructions->setText("");
     if (solvingFor == quantity)
         showSolveController = 1;
@@ -187,6 +212,7 @@ void MainViewController::openResistorPicker(int32_t quantity, int resistor, ui::
                                             const ResistorModel& model)
 {
     beginInput();
+    focusOn(label->superview());
     resistorInstructions->setText("");
     if (solvingFor == quantity)
         showSolveController = 1;
@@ -295,8 +321,9 @@ void MainViewController::nearestPressed(ui::Control* sender)
     pickerDone();
 }
 
-void MainViewController::pairsPressed(ui::Control*)
+void MainViewController::pairsPressed(ui::Control* sender)
 {
+    focusOn(sender);
     pairsData->vin = myFloatValue(vInLabel->text());
     pairsData->vout = myFloatValue(vOutLabel->text());
     pairsData->chosen.reset();
@@ -350,7 +377,11 @@ void MainViewController::showBestPairs()
     presentPanel(*view(), std::move(pairs), bestPairsController);
 }
 
-void MainViewController::helpPressed(Control*) { showHelp(); }
+void MainViewController::helpPressed(Control* sender)
+{
+    focusOn(sender);
+    showHelp();
+}
 
 void MainViewController::showHelp() { presentPanel(*view(), std::make_shared<HelpController>(), helpController); }
 

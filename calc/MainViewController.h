@@ -175,6 +175,14 @@ private:
 
     MainScene scene_; // destroyed first, as the screen goes: no frame outlives the models
 
+    /// The keyboard's focus on `view` (none: left where it is); a panel opened from there gives
+    /// it back there when it closes.
+    void focusOn(ui::View* view);
+    /// The value label of the quantity computed, if one is chosen.
+    ui::Label* computedLabel() const;
+    /// After a calculation the focus goes to the computed field, where a screen reader speaks it.
+    void focusResult();
+
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);
     void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);
     /// After a calculation: the sentence when no divider can meet the inputs, the worst-case

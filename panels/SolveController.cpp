@@ -5,6 +5,7 @@
 
 SolveController::SolveController() : Panel("SolveController")
 {
+    outlet("firstChoice", firstChoice, "Control");
     action("ButtonPressed:", [this](ui::Control* sender) { ButtonPressed(sender); });
     action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
 }

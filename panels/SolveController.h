@@ -21,7 +21,11 @@ public:
     const std::shared_ptr<SolveSharedData>& solveData() const { return solveData_; }
     void setSolveData(std::shared_ptr<SolveSharedData> data) { solveData_ = std::move(data); }
 
+    // Outlets.
+    ui::Control* firstChoice = nullptr; // the first button, Vin
+
 private:
+    ui::View* firstFocus() override { return firstChoice; }
     void slideOut();
 
     std::shared_ptr<SolveSharedData> solveData_;

@@ -116,6 +116,8 @@ void BestPairsController::search()
     }
 }
 
+ui::View* BestPairsController::firstFocus() { return best_.pairs.empty() ? static_cast<ui::View*>(note) : rows[0].control; }
+
 void BestPairsController::pairPressed(ui::Control* sender)
 {
     const auto index = static_cast<size_t>(sender->tag() - 1);

@@ -130,11 +130,17 @@ void MainViewController::restore(const Snapshot& state)
     scene_.drawNow();
 }
 
+void MainViewController::keep(std::vector<Snapshot>& steps, Snapshot state)
+{
+    if (steps.size() == historyLimit)
+        steps.erase(steps.begin());
+    steps.push_back(std::move(state));
+}
+
 void MainViewController::remember(Snapshot state)
 {
-    if (history_.size() == historyLimit)
-        history_.erase(history_.begin());
-    history_.push_back(std::move(state));
+    keep(history_, std::move(state));
+    redoable_.clear(); // a new input: what was taken back cannot follow it
 }
 
 void MainViewController::recordInput()
@@ -160,14 +166,19 @@ void MainViewController::startOver()
     restore(*firstScreen_);
 }
 
-void MainViewController::undo()
+void MainViewController::step(std::vector<Snapshot>& from, std::vector<Snapshot>& to)
 {
-    if (history_.empty())
+    if (from.empty())
         return;
-    Snapshot before = std::move(history_.back());
-    history_.pop_back();
-    restore(before);
+    Snapshot target = std::move(from.back());
+    from.pop_back();
+    keep(to, snapshot());
+    restore(target);
 }
+
+void MainViewController::undo() { step(history_, redoable_); }
+
+void MainViewController::redo() { step(redoable_, history_); }
 
 void MainViewController::focusOn(ui::View* view)
 {

@@ -74,6 +74,9 @@ public:
     /// Takes back the last completed input (a keypad's or a picker's Done, a selector's choice,
     /// a start over): the figures as they were before it. Nothing when there is none.
     void undo();
+    /// Gives back what the last undo took, and so on back to the latest input; any new input
+    /// ends that.
+    void redo();
     void clearHighsAndLows();
     void solve();
     void showCurrentGivenVin(float vin, float r1, float r2);
@@ -166,12 +169,18 @@ private:
     void recordInput();
     /// The input was left: all is as before it.
     void takeBackInput();
+    /// A new input to take back; it clears what can be redone.
     void remember(Snapshot state);
+    /// `state` on top of `steps`, the oldest let go beyond the bound.
+    static void keep(std::vector<Snapshot>& steps, Snapshot state);
+    /// Back to the state on top of `from`; the state now goes on top of `to`.
+    void step(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
 
     std::vector<ui::View*> shownViews_;
     std::optional<Snapshot> firstScreen_; // from the view's load on
     std::optional<Snapshot> beforeInput_; // while a panel's input is under way
     std::vector<Snapshot> history_;       // the inputs to take back, the latest last
+    std::vector<Snapshot> redoable_;      // what undo took, the latest taken last
 
     MainScene scene_; // destroyed first, as the screen goes: no frame outlives the models
 

@@ -154,6 +154,33 @@ TEST(Driver, CtrlZTakesBackTheCompletedInputsOneByOneButNoCancel)
     }));
 }
 
+TEST(Driver, CtrlShiftZAndCtrlYGiveBackWhatCtrlZTook)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key Ctrl+Z"},
+        {"key Ctrl+Z"},
+        {"text r1_value", "?\n"},
+        {"key Ctrl+Shift+Z"},
+        {"text r1_value", "2.0K 5%\n"},
+        {"text vOutLabel", "Vout: ?\n"},
+        {"key Ctrl+Y"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"state", "1 0\n"},
+        {"value r2Model", "1000 5\n"},
+        {"key Ctrl+Y"}, // nothing more to give back
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"key Ctrl+Z"},
+        {"key i"}, // a new input ends what could be given back
+        {"advance 0.3"},
+        {"key 5"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"key Ctrl+Y"},
+        {"text vInLabel", "Vin: 5V\n"},
+        {"text r2_value", "?\n"},
+    }));
+}
+
 TEST(Driver, CtrlZTakesBackAStandardValueOrABestPairTakenIn)
 {
     // R1 computed from Vin 10 V, Vout 4 V and R2 1.0K: 1.500K, with its standard values beside it.

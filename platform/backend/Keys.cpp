@@ -225,7 +225,7 @@ std::optional<KeyPress> keyNamed(const std::string& name)
         press.key = key->second;
         return press;
     }
-    if (press.shift) // a shifted character is a character of its own
+    if (press.shift && !press.ctrl) // a shifted character is a character of its own
         return std::nullopt;
     if (rest == "Space")
         rest = " ";

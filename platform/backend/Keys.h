@@ -29,7 +29,8 @@ struct KeyPress {
 };
 
 /// A key by its name: one character, Space, or Enter, Escape, Backspace, Delete, Left, Right, Up,
-/// Down, Tab, PageUp, PageDown, Home, End, F1; each may follow "Ctrl+" or "Shift+" (Shift+Tab).
+/// Down, Tab, PageUp, PageDown, Home, End, F1; each may follow "Ctrl+" or "Shift+" (Shift+Tab,
+/// Ctrl+Shift+Z; a shifted character without Ctrl is a character of its own).
 std::optional<KeyPress> keyNamed(const std::string& name);
 /// What a key is called on its face: "Enter", "Esc", "Del", a letter or digit.
 std::string keyCap(const KeyPress& key);

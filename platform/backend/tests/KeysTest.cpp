@@ -34,6 +34,7 @@ TEST(Keys, NamesReadAsKeys)
     EXPECT_EQ(keyNamed("Shift+Tab"), (KeyPress{Key::Tab, 0, true}));
     EXPECT_EQ(keyNamed("Ctrl+N"), (KeyPress{Key::Character, U'n', false, true}));
     EXPECT_EQ(keyNamed("Shift+a"), std::nullopt) << "a shifted character is another character";
+    EXPECT_EQ(keyNamed("Ctrl+Shift+Z"), (KeyPress{Key::Character, U'z', true, true})) << "with Ctrl, Shift is kept";
     EXPECT_EQ(keyNamed("Ctrl+"), std::nullopt);
 }
 

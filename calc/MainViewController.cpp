@@ -402,7 +402,7 @@ std::string MainViewController::copiedText() const
         return "";
     auto shown = [](const ui::Label* label) { return label->isHidden() ? std::string() : label->text(); };
     return resultText({shown(vInLabel), shown(vInHi), shown(vInLo), shown(r1_value), shown(r2_value), shown(vOutLabel),
-                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel)});
+                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel), partsStrip_.shownLines()});
 }
 
 std::string MainViewController::copiedTextOf(const ui::View& field) const
@@ -415,3 +415,5 @@ std::string MainViewController::copiedTextOf(const ui::View& field) const
             return holdsFigure(value->text()) ? value->text() : "";
     return "";
 }
+
+std::string MainViewController::copiedNumberOf(const ui::View& field) const { return bareNumber(copiedTextOf(field)); }

@@ -86,6 +86,8 @@ public:
     std::string copiedText() const override;
     /// The figure a value field shows, exactly as shown, for `field` or a view in it.
     std::string copiedTextOf(const ui::View& field) const override;
+    /// That figure's number alone, in volts or ohms ("8.163" of "Vout: 8.163V").
+    std::string copiedNumberOf(const ui::View& field) const override;
 
     // Presenting the panels; virtual so that a screen test can watch what gets presented.
     virtual void showKeypad();

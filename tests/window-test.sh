@@ -61,11 +61,15 @@ expect_clipboard() {
 }
 press ctrl+c
 expect_clipboard "Ctrl+C" "$(printf '%s\n' 'Vin: 10V' 'R1: 2.0K 5%' 'R2: 1.0K 5%' 'Vout: 3.333V' 'Hi: 3.559V' \
-  'Lo: 3.115V' 'Current: 3.333mA' 'Power: 33.333mW')"
-# The menu opens where the right-click was; its one item, Copy, lies just below and right of it.
+  'Lo: 3.115V' 'Current: 3.333mA' 'Power: 33.333mW' 'R1 ≤ 23.392mW' 'R2 ≤ 12.065mW')"
+# The menu opens where the right-click was; its first item, Copy, lies just below and right of
+# it, and Copy number one item (26 points, 52 pixels at scale 2) lower.
 xdotool mousemove --window "$window" $(centre vOutLabel) click 3; settle
 xdotool mousemove_relative 40 20 click 1; settle
 expect_clipboard "Copy on Vout's menu" "Vout: 3.333V"
+xdotool mousemove --window "$window" $(centre vOutLabel) click 3; settle
+xdotool mousemove_relative 40 72 click 1; settle
+expect_clipboard "Copy number on Vout's menu" "3.333"
 
 press p 1              # the best pairs for 10 V to 3.333 V, and the first of them
 

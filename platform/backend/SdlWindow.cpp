@@ -424,7 +424,10 @@ void SdlWindow::openMenu(ui::Window& window, ui::Point point)
     std::string text = source && field ? source->copiedTextOf(*field) : "";
     if (text.empty())
         return;
-    menu_.open(point, {{"Copy", [text] { copy(text); }}}, window.bounds());
+    std::vector<ContextMenu::Item> items = {{"Copy", [text] { copy(text); }}};
+    if (std::string number = source->copiedNumberOf(*field); !number.empty())
+        items.push_back({"Copy number", [number] { copy(number); }});
+    menu_.open(point, std::move(items), window.bounds());
     menuNeedsDisplay();
 }
 

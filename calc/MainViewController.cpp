@@ -12,6 +12,8 @@
 #include "scene/SceneView.h"
 #include "ui/Window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 using ui::Control;
@@ -374,6 +376,7 @@ void MainViewController::showResistorPicker()
 
 void MainViewController::showSolveKeypad()
 {
+    solveData->setComputedNow(solvingFor);
     auto selector = std::make_shared<SolveController>();
     selector->setSolveData(solveData);
     selector->setDelegate(this);
@@ -417,3 +420,43 @@ std::string MainViewController::copiedTextOf(const ui::View& field) const
 }
 
 std::string MainViewController::copiedNumberOf(const ui::View& field) const { return bareNumber(copiedTextOf(field)); }
+
+bool MainViewController::panelIsUp()
+{
+    for (const auto* panel : {&keypadController, &resistorPickerController, &solveController, &bestPairsController, &helpController})
+        if (*panel && (*panel)->isViewLoaded() && (*panel)->view()->superview() == view())
+            return true;
+    return false;
+}
+
+void MainViewController::compute(int32_t quantity)
+{
+    beginInput();
+    solveData->setSolveForAttribute(quantity);
+    selectWhatToSolveFor();
+    recordInput();
+}
+
+std::vector<ui::Command> MainViewController::commandsAt(const ui::View* view)
+{
+    if (!isViewLoaded() || panelIsUp())
+        return {};
+    const std::pair<int32_t, ui::Label*> fields[] = {
+        {SolveForVin, vInLabel}, {SolveForVout, vOutLabel}, {SolveForR1, r1_value}, {SolveForR2, r2_value}};
+    for (const auto& [quantity, label] : fields) {
+        if (view != label->superview())
+            continue;
+        bool othersGiven = std::all_of(std::begin(fields), std::end(fields), [&, quantity = quantity](const auto& other) {
+            return other.first == quantity || holdsFigure(other.second->text());
+        });
+        if (!othersGiven || solvingFor == quantity)
+            return {};
+        return {{"Compute this", [this, quantity = quantity] { compute(quantity); }}};
+    }
+    if (view)
+        return {}; // a control other than a field
+    return {{"Undo", [this] { undo(); }},
+            {"Redo", [this] { redo(); }},
+            {"Start over", [this] { startOver(); }},
+            {"Help", [this] { showHelp(); }}};
+}

@@ -9,6 +9,7 @@
 #include "panels/SharedData.h"
 #include "scene/MainScene.h"
 #include "ui/Label.h"
+#include "ui/Commands.h"
 #include "ui/TextSource.h"
 #include "ui/ViewController.h"
 
@@ -26,7 +27,8 @@ class MainViewController : public ui::ViewController,
                            public ResistorPickerControllerDelegate,
                            public SolveControllerDelegate,
                            public BestPairsControllerDelegate,
-                           public ui::TextSource {
+                           public ui::TextSource,
+                           public ui::CommandSource {
 public:
     MainViewController();
     ~MainViewController() override;
@@ -88,6 +90,14 @@ public:
     std::string copiedTextOf(const ui::View& field) const override;
     /// That figure's number alone, in volts or ohms ("8.163" of "Vout: 8.163V").
     std::string copiedNumberOf(const ui::View& field) const override;
+
+    /// A value field's menu: Compute this, where the other three hold figures and the field is
+    /// not the one computed already; another control's: nothing. The background's (`view`
+    /// none): Undo, Redo, Start over, Help. Nothing at all while a panel is up.
+    std::vector<ui::Command> commandsAt(const ui::View* view) override;
+    /// Computes `quantity` from the other three from now on, as the selector's choice would;
+    /// undoable.
+    void compute(int32_t quantity);
 
     // Presenting the panels; virtual so that a screen test can watch what gets presented.
     virtual void showKeypad();
@@ -193,6 +203,8 @@ private:
     ui::Label* computedLabel() const;
     /// After a calculation the focus goes to the computed field, where a screen reader speaks it.
     void focusResult();
+    /// Whether a panel covers the main screen, or is on its way up or down.
+    bool panelIsUp();
 
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);
     void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);

@@ -129,6 +129,7 @@ void MainViewController::restore(const Snapshot& state)
     *r2Model() = state.r2;
     if (Get_Spin_Resistors() != state.spin)
         Set_Spin_Resistors(state.spin);
+    markComputed();
     scene_.drawNow();
 }
 
@@ -197,6 +198,13 @@ ui::Label* MainViewController::computedLabel() const
     case SolveForR2: return r2_value;
     default: return nullptr;
     }
+}
+
+void MainViewController::markComputed()
+{
+    ui::Label* computed = computedLabel();
+    for (ui::Label* value : {vInLabel, vOutLabel, r1_value, r2_value})
+        value->superview()->setAccessibilityHint(value == computed && holdsFigure(value->text()) ? "computed" : "");
 }
 
 void MainViewController::focusResult()

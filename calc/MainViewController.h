@@ -201,6 +201,9 @@ private:
     void focusOn(ui::View* view);
     /// The value label of the quantity computed, if one is chosen.
     ui::Label* computedLabel() const;
+    /// A screen reader hears "computed" after the computed field's name: derived from
+    /// solvingFor after each calculation and each undo or redo.
+    void markComputed();
     /// After a calculation the focus goes to the computed field, where a screen reader speaks it.
     void focusResult();
     /// Whether a panel covers the main screen, or is on its way up or down.

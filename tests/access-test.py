@@ -234,6 +234,7 @@ check("the focus by keys alone", focused, ["value", "vInField", "picker:0", "r1F
 spoken = named(frame, focused[-1]) if focused else None
 check("what the reader speaks last", spoken.get_name() if spoken else None, "Vout: 6.000V")
 check("the result focused", spoken is not None and state(spoken, Atspi.StateType.FOCUSED), True)
+check("what the reader says after it", spoken.get_description() if spoken else None, "computed, key o")
 
 pump()
 heard = set((kind.split(":")[2] if kind.count(":") > 1 else kind, source, child) for kind, source, child in events)

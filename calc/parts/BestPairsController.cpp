@@ -5,6 +5,7 @@
 #include "foundation/Text.h"
 
 #include <iterator>
+#include <string>
 
 using foundation::format;
 
@@ -113,6 +114,10 @@ void BestPairsController::search()
         row.hi->setText("Hi: " + voltsText(pair.hi));
         row.lo->setText("Lo: " + voltsText(pair.lo));
         row.current->setText(amperesText(pair.current));
+        // A reader hears which value is which, and the row's key first.
+        row.control->setAccessibilityLabel(std::to_string(i + 1) + ": R1 " + pair.r1.text + ", R2 " + pair.r2.text + ", " +
+                                           row.vout->text() + " " + row.error->text() + ", " + row.hi->text() + ", " +
+                                           row.lo->text() + ", " + row.current->text());
     }
 }
 

@@ -160,3 +160,29 @@ TEST_F(UndoTest, RedoGivesBackWhatUndoTookUntilANewInput)
     EXPECT_EQ(screen.vInLabel->text(), "Vin: 9V");
     EXPECT_EQ(screen.vOutLabel->text(), "Vout: 5V");
 }
+
+// "computed" is said of the computed field only, and follows undo and redo.
+TEST_F(UndoTest, TheComputedFieldIsSaidToBeComputedThroughUndoAndRedo)
+{
+    auto hints = [this] {
+        std::string said;
+        for (const char* field : {"vInField", "vOutField", "r1Field", "r2Field"})
+            said += field + (": " + mainView().findViewNamed(field)->accessibilityHint()) + "; ";
+        return said;
+    };
+    const std::string none = "vInField: ; vOutField: ; r1Field: ; r2Field: ; ";
+    keypad("vInLabel", "key9");
+    keypad("vOutLabel", "key5");
+    EXPECT_EQ(hints(), none);
+    tap("r2_value");
+    advance(0.25);
+    tap("done");
+    advance(0.25);
+    EXPECT_EQ(hints(), "vInField: ; vOutField: ; r1Field: computed; r2Field: ; ");
+    screen.undo();
+    EXPECT_EQ(hints(), none);
+    screen.redo();
+    EXPECT_EQ(hints(), "vInField: ; vOutField: ; r1Field: computed; r2Field: ; ");
+    screen.startOver();
+    EXPECT_EQ(hints(), none);
+}

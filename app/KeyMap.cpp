@@ -54,6 +54,8 @@ const backend::KeyMap& dividerKeys()
         // With no panel over it: the main view, named "main" in its layout.
         {ctrl(U'n'), {"main"}, onMainScreen(&MainViewController::startOver)},
         {ctrl(U'z'), {"main"}, onMainScreen(&MainViewController::undo)},
+        {{backend::Key::Character, U'z', true, true}, {"main"}, onMainScreen(&MainViewController::redo)},
+        {ctrl(U'y'), {"main"}, onMainScreen(&MainViewController::redo)},
     };
     return keys;
 }

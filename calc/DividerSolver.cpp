@@ -98,4 +98,6 @@ void MainViewController::solve()
         showPowerGivenVin(vin, r1, r2);
         showPartsGiven(vin, vout, r1, r2);
     }
+    markComputed();
+    focusResult();
 }

@@ -10,7 +10,10 @@
 #include "panels/SolveController.h"
 #include "scene/ResistorModel.h"
 #include "scene/SceneView.h"
+#include "ui/Window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 using ui::Control;
@@ -126,14 +129,21 @@ void MainViewController::restore(const Snapshot& state)
     *r2Model() = state.r2;
     if (Get_Spin_Resistors() != state.spin)
         Set_Spin_Resistors(state.spin);
+    markComputed();
     scene_.drawNow();
+}
+
+void MainViewController::keep(std::vector<Snapshot>& steps, Snapshot state)
+{
+    if (steps.size() == historyLimit)
+        steps.erase(steps.begin());
+    steps.push_back(std::move(state));
 }
 
 void MainViewController::remember(Snapshot state)
 {
-    if (history_.size() == historyLimit)
-        history_.erase(history_.begin());
-    history_.push_back(std::move(state));
+    keep(history_, std::move(state));
+    redoable_.clear(); // a new input: what was taken back cannot follow it
 }
 
 void MainViewController::recordInput()
@@ -159,18 +169,54 @@ void MainViewController::startOver()
     restore(*firstScreen_);
 }
 
-void MainViewController::undo()
+void MainViewController::step(std::vector<Snapshot>& from, std::vector<Snapshot>& to)
 {
-    if (history_.empty())
+    if (from.empty())
         return;
-    Snapshot before = std::move(history_.back());
-    history_.pop_back();
-    restore(before);
+    Snapshot target = std::move(from.back());
+    from.pop_back();
+    keep(to, snapshot());
+    restore(target);
+}
+
+void MainViewController::undo() { step(history_, redoable_); }
+
+void MainViewController::redo() { step(redoable_, history_); }
+
+void MainViewController::focusOn(ui::View* view)
+{
+    if (ui::Window* window = this->view()->window(); window && view)
+        window->setFocus(view);
+}
+
+ui::Label* MainViewController::computedLabel() const
+{
+    switch (solvingFor) {
+    case SolveForVin: return vInLabel;
+    case SolveForVout: return vOutLabel;
+    case SolveForR1: return r1_value;
+    case SolveForR2: return r2_value;
+    default: return nullptr;
+    }
+}
+
+void MainViewController::markComputed()
+{
+    ui::Label* computed = computedLabel();
+    for (ui::Label* value : {vInLabel, vOutLabel, r1_value, r2_value})
+        value->superview()->setAccessibilityHint(value == computed && holdsFigure(value->text()) ? "computed" : "");
+}
+
+void MainViewController::focusResult()
+{
+    if (ui::Label* computed = computedLabel(); computed && holdsFigure(computed->text()))
+        focusOn(computed->superview());
 }
 
 void MainViewController::openKeypad(int32_t quantity, ui::Label* label, const char* name)
 {
     beginInput();
+    focusOn(label->superview());
     voltageInstructions->setText("");
     if (solvingFor == quantity)
         showSolveController = 1;
@@ -187,6 +233,7 @@ void MainViewController::openResistorPicker(int32_t quantity, int resistor, ui::
                                             const ResistorModel& model)
 {
     beginInput();
+    focusOn(label->superview());
     resistorInstructions->setText("");
     if (solvingFor == quantity)
         showSolveController = 1;
@@ -295,8 +342,9 @@ void MainViewController::nearestPressed(ui::Control* sender)
     pickerDone();
 }
 
-void MainViewController::pairsPressed(ui::Control*)
+void MainViewController::pairsPressed(ui::Control* sender)
 {
+    focusOn(sender);
     pairsData->vin = myFloatValue(vInLabel->text());
     pairsData->vout = myFloatValue(vOutLabel->text());
     pairsData->chosen.reset();
@@ -336,6 +384,7 @@ void MainViewController::showResistorPicker()
 
 void MainViewController::showSolveKeypad()
 {
+    solveData->setComputedNow(solvingFor);
     auto selector = std::make_shared<SolveController>();
     selector->setSolveData(solveData);
     selector->setDelegate(this);
@@ -350,7 +399,11 @@ void MainViewController::showBestPairs()
     presentPanel(*view(), std::move(pairs), bestPairsController);
 }
 
-void MainViewController::helpPressed(Control*) { showHelp(); }
+void MainViewController::helpPressed(Control* sender)
+{
+    focusOn(sender);
+    showHelp();
+}
 
 void MainViewController::showHelp() { presentPanel(*view(), std::make_shared<HelpController>(), helpController); }
 
@@ -360,7 +413,7 @@ std::string MainViewController::copiedText() const
         return "";
     auto shown = [](const ui::Label* label) { return label->isHidden() ? std::string() : label->text(); };
     return resultText({shown(vInLabel), shown(vInHi), shown(vInLo), shown(r1_value), shown(r2_value), shown(vOutLabel),
-                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel)});
+                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel), partsStrip_.shownLines()});
 }
 
 std::string MainViewController::copiedTextOf(const ui::View& field) const
@@ -372,4 +425,46 @@ std::string MainViewController::copiedTextOf(const ui::View& field) const
         if (&field == value || &field == value->superview())
             return holdsFigure(value->text()) ? value->text() : "";
     return "";
+}
+
+std::string MainViewController::copiedNumberOf(const ui::View& field) const { return bareNumber(copiedTextOf(field)); }
+
+bool MainViewController::panelIsUp()
+{
+    for (const auto* panel : {&keypadController, &resistorPickerController, &solveController, &bestPairsController, &helpController})
+        if (*panel && (*panel)->isViewLoaded() && (*panel)->view()->superview() == view())
+            return true;
+    return false;
+}
+
+void MainViewController::compute(int32_t quantity)
+{
+    beginInput();
+    solveData->setSolveForAttribute(quantity);
+    selectWhatToSolveFor();
+    recordInput();
+}
+
+std::vector<ui::Command> MainViewController::commandsAt(const ui::View* view)
+{
+    if (!isViewLoaded() || panelIsUp())
+        return {};
+    const std::pair<int32_t, ui::Label*> fields[] = {
+        {SolveForVin, vInLabel}, {SolveForVout, vOutLabel}, {SolveForR1, r1_value}, {SolveForR2, r2_value}};
+    for (const auto& [quantity, label] : fields) {
+        if (view != label->superview())
+            continue;
+        bool othersGiven = std::all_of(std::begin(fields), std::end(fields), [&, quantity = quantity](const auto& other) {
+            return other.first == quantity || holdsFigure(other.second->text());
+        });
+        if (!othersGiven || solvingFor == quantity)
+            return {};
+        return {{"Compute this", [this, quantity = quantity] { compute(quantity); }}};
+    }
+    if (view)
+        return {}; // a control other than a field
+    return {{"Undo", [this] { undo(); }},
+            {"Redo", [this] { redo(); }},
+            {"Start over", [this] { startOver(); }},
+            {"Help", [this] { showHelp(); }}};
 }

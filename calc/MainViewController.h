@@ -9,6 +9,7 @@
 #include "panels/SharedData.h"
 #include "scene/MainScene.h"
 #include "ui/Label.h"
+#include "ui/Commands.h"
 #include "ui/TextSource.h"
 #include "ui/ViewController.h"
 
@@ -26,7 +27,8 @@ class MainViewController : public ui::ViewController,
                            public ResistorPickerControllerDelegate,
                            public SolveControllerDelegate,
                            public BestPairsControllerDelegate,
-                           public ui::TextSource {
+                           public ui::TextSource,
+                           public ui::CommandSource {
 public:
     MainViewController();
     ~MainViewController() override;
@@ -74,6 +76,9 @@ public:
     /// Takes back the last completed input (a keypad's or a picker's Done, a selector's choice,
     /// a start over): the figures as they were before it. Nothing when there is none.
     void undo();
+    /// Gives back what the last undo took, and so on back to the latest input; any new input
+    /// ends that.
+    void redo();
     void clearHighsAndLows();
     void solve();
     void showCurrentGivenVin(float vin, float r1, float r2);
@@ -83,6 +88,16 @@ public:
     std::string copiedText() const override;
     /// The figure a value field shows, exactly as shown, for `field` or a view in it.
     std::string copiedTextOf(const ui::View& field) const override;
+    /// That figure's number alone, in volts or ohms ("8.163" of "Vout: 8.163V").
+    std::string copiedNumberOf(const ui::View& field) const override;
+
+    /// A value field's menu: Compute this, where the other three hold figures and the field is
+    /// not the one computed already; another control's: nothing. The background's (`view`
+    /// none): Undo, Redo, Start over, Help. Nothing at all while a panel is up.
+    std::vector<ui::Command> commandsAt(const ui::View* view) override;
+    /// Computes `quantity` from the other three from now on, as the selector's choice would;
+    /// undoable.
+    void compute(int32_t quantity);
 
     // Presenting the panels; virtual so that a screen test can watch what gets presented.
     virtual void showKeypad();
@@ -166,14 +181,33 @@ private:
     void recordInput();
     /// The input was left: all is as before it.
     void takeBackInput();
+    /// A new input to take back; it clears what can be redone.
     void remember(Snapshot state);
+    /// `state` on top of `steps`, the oldest let go beyond the bound.
+    static void keep(std::vector<Snapshot>& steps, Snapshot state);
+    /// Back to the state on top of `from`; the state now goes on top of `to`.
+    void step(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
 
     std::vector<ui::View*> shownViews_;
     std::optional<Snapshot> firstScreen_; // from the view's load on
     std::optional<Snapshot> beforeInput_; // while a panel's input is under way
     std::vector<Snapshot> history_;       // the inputs to take back, the latest last
+    std::vector<Snapshot> redoable_;      // what undo took, the latest taken last
 
     MainScene scene_; // destroyed first, as the screen goes: no frame outlives the models
+
+    /// The keyboard's focus on `view` (none: left where it is); a panel opened from there gives
+    /// it back there when it closes.
+    void focusOn(ui::View* view);
+    /// The value label of the quantity computed, if one is chosen.
+    ui::Label* computedLabel() const;
+    /// A screen reader hears "computed" after the computed field's name: derived from
+    /// solvingFor after each calculation and each undo or redo.
+    void markComputed();
+    /// After a calculation the focus goes to the computed field, where a screen reader speaks it.
+    void focusResult();
+    /// Whether a panel covers the main screen, or is on its way up or down.
+    bool panelIsUp();
 
     void openKeypad(int32_t quantity, ui::Label* label, const char* name);
     void openResistorPicker(int32_t quantity, int resistor, ui::Label* label, const char* name, const ResistorModel& model);

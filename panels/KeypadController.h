@@ -40,6 +40,9 @@ public:
     ui::Label* voltageID = nullptr; // the voltage's name
 
 private:
+    // What is typed, which a screen reader then speaks as it changes; it draws no ring.
+    ui::View* firstFocus() override { return value; }
+
     std::optional<panels::KeypadEntry> entry_; // from the view's load on
     audio::SystemSoundID buttonDownSoundID_ = 0;
     std::shared_ptr<KeypadSharedData> keypadData_;

@@ -9,8 +9,7 @@ const std::vector<KeyHelp>& keyHelp()
     static const std::vector<KeyHelp> lines = {
         {"anywhere", "Ctrl+Q", "quit"},
         {"anywhere", "Ctrl+C", "copy the result"},
-        {"anywhere", "Ctrl+plus", "a larger window"},
-        {"anywhere", "Ctrl+minus", "a smaller window"},
+        {"anywhere", "Ctrl+plus minus", "a larger, smaller window"},
         {"anywhere", "Ctrl+0", "the window's size at start"},
         {"anywhere", "Tab Shift+Tab", "move the focus ring"},
         {"anywhere", "Enter Space", "press the control it is on"},
@@ -19,6 +18,8 @@ const std::vector<KeyHelp>& keyHelp()
         {"main screen", "[ ]", "standard value below, above"},
         {"main screen", "Ctrl+N", "start over"},
         {"main screen", "Ctrl+Z", "take back the last input"},
+        {"main screen", "Ctrl+Y", "give back what it took"},
+        {"main screen", "Ctrl+Shift+Z", "give it back too"},
         {"main screen", "F1 ?", "this help"},
         {"keypad", "0-9 . ,", "the digit, the point"},
         {"keypad", "Backspace", "the last character back"},
@@ -33,8 +34,7 @@ const std::vector<KeyHelp>& keyHelp()
         {"picker", "4k7 220 1M 1%", "typed: the wheels to it"},
         {"picker", "Enter Escape", "Done, Cancel"},
         {"best pairs", "1-8", "take that row"},
-        {"best pairs", "Left Right", "choose a wheel"},
-        {"best pairs", "Up Down", "turn it a row"},
+        {"best pairs", "arrows", "choose a wheel, turn it"},
         {"best pairs", "Escape", "Cancel"},
         {"help", "Escape", "Close"},
     };

@@ -26,9 +26,14 @@ class SolveSharedData {
 public:
     void setSolveForAttribute(int32_t code) { solveFor_ = code; }
     int32_t getSolveForAttribute() const { return solveFor_; }
+    /// The quantity the main screen computes as the selector opens (5, SolveForUnset: none yet),
+    /// which the selector marks.
+    void setComputedNow(int32_t code) { computedNow_ = code; }
+    int32_t computedNow() const { return computedNow_; }
 
 private:
     int32_t solveFor_ = 0;
+    int32_t computedNow_ = 5; // SolveForUnset
 };
 
 /// The resistor being edited: where its picker rows go, its value and tolerance, its label and name.

@@ -1,12 +1,26 @@
 /// \file The solve-for selector's controller.
 #include "panels/SolveController.h"
 
+#include "ui/Control.h"
 #include "ui/Window.h"
+
+#include <string>
 
 SolveController::SolveController() : Panel("SolveController")
 {
+    outlet("firstChoice", firstChoice, "Control");
     action("ButtonPressed:", [this](ui::Control* sender) { ButtonPressed(sender); });
     action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
+}
+
+void SolveController::viewDidLoad()
+{
+    // The buttons solve0 to solve3 carry the codes 0 to 3.
+    const std::string name = "solve" + std::to_string(solveData_->computedNow());
+    if (auto* button = dynamic_cast<ui::Button*>(view()->findViewNamed(name))) {
+        button->setTitleColor(ui::Color::colorWithRed(1, 1, 0, 1));
+        button->setAccessibilityHint("computed now");
+    }
 }
 
 void SolveController::ButtonPressed(ui::Control* sender)

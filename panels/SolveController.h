@@ -13,6 +13,10 @@ class SolveController : public Panel {
 public:
     SolveController();
 
+    /// Marks the button of the quantity computed now: in the computed figures' yellow, and
+    /// "computed now" to a screen reader.
+    void viewDidLoad() override;
+
     void ButtonPressed(ui::Control* sender);
     void CancelPressed(ui::Control* sender);
     /// Slides the selector to just below the window's bottom edge and sends `solveControllerDone`.
@@ -21,7 +25,11 @@ public:
     const std::shared_ptr<SolveSharedData>& solveData() const { return solveData_; }
     void setSolveData(std::shared_ptr<SolveSharedData> data) { solveData_ = std::move(data); }
 
+    // Outlets.
+    ui::Control* firstChoice = nullptr; // the first button, Vin
+
 private:
+    ui::View* firstFocus() override { return firstChoice; }
     void slideOut();
 
     std::shared_ptr<SolveSharedData> solveData_;

@@ -1,6 +1,7 @@
 """The program as a screen reader sees it on the accessibility bus: its frame and fields, a
 calculation made by pressing them (Vin 12 on the keypad, R1 and R2 on the picker), the result
-read back, where a field stands in a resized and moved window, and what was reported on the way.
+read back, where a field stands in a resized and moved window, the same calculation by keys alone
+with the focus followed to the result, and what was reported on the way.
 Run by access-test.sh with the program started, given the driver's path."""
 
 import subprocess
@@ -209,6 +210,31 @@ for step in (["windowsize", window, "1000", "960"], ["windowmove", window, "40",
     wait_for(lambda: f"after {step[0]} {' '.join(step[2:])}, the Vin field stands at {extents(named(frame, 'vInField'))}, "
                      f"not {expected_extents('vInField')}",
              lambda: near(extents(named(frame, "vInField")), expected_extents("vInField")))
+
+# Keys alone, no Tab first, as a reader's user works: every panel takes the focus as it opens and
+# gives it back, and the result ends focused, so the reader speaks it (R2's field has the focus
+# back only for the moment before Vout is computed: no reader hears it).
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--window", window, name], check=True, timeout=20)
+        end = time.monotonic() + 0.4  # a panel's slide; heard meanwhile, while its objects are there
+        while time.monotonic() < end:
+            pump()
+            time.sleep(0.02)
+
+focus(window)
+keys("ctrl+n")
+pump()
+typed_from = len(events)
+keys("i", "1", "2", "Return", "t", "Return", "b", "Return")
+wait_for("Vout was not computed by keys", lambda: named(frame, "vOutField").get_name() == "Vout: 6.000V")
+pump()
+focused = [source for kind, source, on in events[typed_from:] if kind == "object:state-changed:focused" and on]
+check("the focus by keys alone", focused, ["value", "vInField", "picker:0", "r1Field", "picker:0", "vOutField"])
+spoken = named(frame, focused[-1]) if focused else None
+check("what the reader speaks last", spoken.get_name() if spoken else None, "Vout: 6.000V")
+check("the result focused", spoken is not None and state(spoken, Atspi.StateType.FOCUSED), True)
+check("what the reader says after it", spoken.get_description() if spoken else None, "computed, key o")
 
 pump()
 heard = set((kind.split(":")[2] if kind.count(":") > 1 else kind, source, child) for kind, source, child in events)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real X window (Xvfb), driven by real X input (xdotool): check the
 # window's icon, click Vin, type 10 and Enter, pick R1 and R2, copy the result (Ctrl+C, and one
-# field by its right-click menu) and read the clipboard back (xclip); step the window's size with
-# Ctrl+minus, Ctrl+plus and Ctrl+0, resize it (xdotool windowsize) and type Vin anew in the
-# resized window; read the result, keep a screenshot of the resized window. Then runs by the
-# keyboard alone: a whole calculation from the first screen with Escape out of the picker and
-# the selector, Ctrl+N back to the first screen, the help in and out (by F1, ? and its
-# button), and SIGTERM in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
+# field by its right-click menu, as shown and as a number) and read the clipboard back (xclip);
+# step the window's size with Ctrl+minus, Ctrl+plus and Ctrl+0, resize it (xdotool windowsize)
+# and type Vin anew in the resized window; read the result, keep a screenshot of the resized
+# window. Then runs by the keyboard alone: a whole calculation from the first screen with Escape
+# out of the picker and the selector, Ctrl+N back to the first screen; the menus by the mouse
+# (Compute this, Undo, Redo, Quit); the help in and out (by F1, ? and its button), and SIGTERM
+# in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
 driver=$2
@@ -61,11 +62,15 @@ expect_clipboard() {
 }
 press ctrl+c
 expect_clipboard "Ctrl+C" "$(printf '%s\n' 'Vin: 10V' 'R1: 2.0K 5%' 'R2: 1.0K 5%' 'Vout: 3.333V' 'Hi: 3.559V' \
-  'Lo: 3.115V' 'Current: 3.333mA' 'Power: 33.333mW')"
-# The menu opens where the right-click was; its one item, Copy, lies just below and right of it.
+  'Lo: 3.115V' 'Current: 3.333mA' 'Power: 33.333mW' 'R1 ≤ 23.392mW' 'R2 ≤ 12.065mW')"
+# The menu opens where the right-click was; its first item, Copy, lies just below and right of
+# it, and Copy number one item (26 points, 52 pixels at scale 2) lower.
 xdotool mousemove --window "$window" $(centre vOutLabel) click 3; settle
 xdotool mousemove_relative 40 20 click 1; settle
 expect_clipboard "Copy on Vout's menu" "Vout: 3.333V"
+xdotool mousemove --window "$window" $(centre vOutLabel) click 3; settle
+xdotool mousemove_relative 40 72 click 1; settle
+expect_clipboard "Copy number on Vout's menu" "3.333"
 
 press p 1              # the best pairs for 10 V to 3.333 V, and the first of them
 
@@ -148,6 +153,26 @@ echo "Ctrl+N: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) 
 check vInLabel "Vin: ?"
 check r1_value "?"
 check vOutLabel "Vout: ?"
+
+# The menus for the mouse alone, items 26 points (52 pixels) apart: a field's Copy, Copy number
+# and Compute this; the background's Undo, Redo, Start over, Help, Copy and Quit.
+menu() { # NAME ITEM: right-click the middle of view NAME, then click item ITEM (from 0)
+  xdotool mousemove --window "$window" $(centre "$1") click 3; settle
+  xdotool mousemove_relative 10 $((10 + 52 * $2)) click 1; settle
+}
+start
+press i 1 2 Return t Return b Return  # Vout: 6.000V from R1 and R2 1.0K 5%
+menu r1_value 2                       # Compute this: R1 from Vin, Vout and R2
+menu voltageInstructions 0            # Undo: Vout computed again...
+menu voltageInstructions 1            # ...and Redo: R1 computed after all
+menu voltageInstructions 5            # Quit
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then echo "FAIL: the menu's Quit did not end the program"; exit 1; fi
+wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
+program=
+echo "menus: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel)"
+check r1_value "1.000K"
+check vOutLabel "Vout: 6.000V"
 
 # The help, by F1, ? and its button: while it is up the main screen's keys stay in it (Enter
 # presses its Close, which has the focus); Escape closes it too. It is up when the program quits.

@@ -172,6 +172,33 @@ TEST(Driver, CtrlZTakesBackTheCompletedInputsOneByOneButNoCancel)
     }));
 }
 
+TEST(Driver, CtrlShiftZAndCtrlYGiveBackWhatCtrlZTook)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key Ctrl+Z"},
+        {"key Ctrl+Z"},
+        {"text r1_value", "?\n"},
+        {"key Ctrl+Shift+Z"},
+        {"text r1_value", "2.0K 5%\n"},
+        {"text vOutLabel", "Vout: ?\n"},
+        {"key Ctrl+Y"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"state", "1 0\n"},
+        {"value r2Model", "1000 5\n"},
+        {"key Ctrl+Y"}, // nothing more to give back
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"key Ctrl+Z"},
+        {"key i"}, // a new input ends what could be given back
+        {"advance 0.3"},
+        {"key 5"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"key Ctrl+Y"},
+        {"text vInLabel", "Vin: 5V\n"},
+        {"text r2_value", "?\n"},
+    }));
+}
+
 TEST(Driver, CtrlZTakesBackAStandardValueOrABestPairTakenIn)
 {
     // R1 computed from Vin 10 V, Vout 4 V and R2 1.0K: 1.500K, with its standard values beside it.
@@ -327,6 +354,72 @@ TEST(Driver, TheHelpSaysTheProgramsNameAndItsVersion)
     });
 }
 
+// Keys alone, no Tab first, as a screen reader's user works: each panel takes the focus as it
+// opens, gives it back to the field that opened it, and the calculation ends on its result.
+TEST(Driver, APanelTakesTheFocusAndGivesItBackAndTheResultEndsFocused)
+{
+    expectTranscript({
+        {"focused", "\n"},
+        {"key i"},
+        {"focused", "value\n"},
+        {"key 1"},
+        {"key 0"},
+        {"key Enter"},
+        {"focused", "vInField\n"},
+        {"advance 0.3"},
+        {"key t"},
+        {"advance 0.3"},
+        {"focused", "picker\n"},
+        {"key Down"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"focused", "r1Field\n"},
+        {"key b"},
+        {"advance 0.3"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"focused", "vOutField\n"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        // The computed field edited: the selector after the keypad, then back to the field.
+        {"key o"},
+        {"advance 0.3"},
+        {"key 5"},
+        {"key Enter"},
+        {"focused", "solve0\n"},
+        {"key Escape"},
+        {"advance 0.3"},
+        {"focused", "vOutField\n"},
+        {"key p"},
+        {"advance 0.3"},
+        {"focused", "pair1\n"},
+        {"key Escape"},
+        {"advance 0.3"},
+        {"focused", "pairsButton\n"},
+        {"key F1"},
+        {"advance 0.3"},
+        {"focused", "close\n"},
+        {"key Escape"},
+        {"focused", "helpButton\n"},
+        // A choice on the selector computes anew: the focus on the newly computed field.
+        {"key i"},
+        {"advance 0.3"},
+        {"key 9"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"text vOutLabel", "Vout: 3.000V\n"},
+        {"focused", "vOutField\n"},
+        {"key o"},
+        {"advance 0.3"},
+        {"key 2"},
+        {"key Enter"},
+        {"advance 0.3"},
+        {"focused", "solve0\n"},
+        {"key 3"},
+        {"advance 0.3"},
+        {"focused", "r1Field\n"},
+    });
+}
+
 TEST(Driver, ThePickersKeysJumpAlongAWheelAndATypedValueTurnsAllFour)
 {
     expectTranscript({
@@ -366,7 +459,7 @@ TEST(Driver, ThePickersKeysJumpAlongAWheelAndATypedValueTurnsAllFour)
         {"key Enter"},
         {"advance 0.3"},
         {"text r1_value", "10.0K 1%\n"},
-        {"focused", "\n"}, // back where it was before the picker
+        {"focused", "r1Field\n"}, // back on the field that opened the picker
         {"key b"},
         {"advance 0.3"},
         {"key 2"},

@@ -5,6 +5,7 @@
 #include "foundation/Text.h"
 
 #include <iterator>
+#include <string>
 
 using foundation::format;
 
@@ -113,8 +114,14 @@ void BestPairsController::search()
         row.hi->setText("Hi: " + voltsText(pair.hi));
         row.lo->setText("Lo: " + voltsText(pair.lo));
         row.current->setText(amperesText(pair.current));
+        // A reader hears which value is which, and the row's key first.
+        row.control->setAccessibilityLabel(std::to_string(i + 1) + ": R1 " + pair.r1.text + ", R2 " + pair.r2.text + ", " +
+                                           row.vout->text() + " " + row.error->text() + ", " + row.hi->text() + ", " +
+                                           row.lo->text() + ", " + row.current->text());
     }
 }
+
+ui::View* BestPairsController::firstFocus() { return best_.pairs.empty() ? static_cast<ui::View*>(note) : rows[0].control; }
 
 void BestPairsController::pairPressed(ui::Control* sender)
 {

@@ -78,6 +78,8 @@ public:
     std::array<Row, rowCount> rows;
 
 private:
+    /// The first pair, or the note why there is none.
+    ui::View* firstFocus() override;
     void search();
 
     std::shared_ptr<BestPairsSharedData> pairsData_;

@@ -93,3 +93,17 @@ void PartsStrip::show(SolveFor computed, float vin, float vout, float r1, float 
         nearestNote->setHidden(false);
     }
 }
+
+std::vector<std::string> PartsStrip::shownLines() const
+{
+    std::vector<std::string> lines;
+    for (const ui::Label* power : {r1PowerLabel, r2PowerLabel})
+        if (!power->isHidden())
+            lines.push_back(power->text());
+    const std::pair<const ui::Control*, std::array<const ui::Label*, 2>> candidates[] = {
+        {nearestBelow, {nearestBelowValue, nearestBelowFigures}}, {nearestAbove, {nearestAboveValue, nearestAboveFigures}}};
+    for (const auto& [control, texts] : candidates)
+        if (!control->isHidden())
+            lines.push_back(nearestCaption->text() + " " + texts[0]->text() + " " + texts[1]->text());
+    return lines;
+}

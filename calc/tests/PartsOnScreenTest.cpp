@@ -158,6 +158,8 @@ TEST_F(PartsOnScreenTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNo
     BestPairsController& panel = openPairs();
     EXPECT_EQ(panel.request->text(), "Vin: 5.000V   Vout: 3.300V");
     EXPECT_EQ(panel.rows[0].r1->text(), "470 5%") << "E24, R1 + R2 from 1 k\u03A9 to 1 M\u03A9";
+    EXPECT_EQ(panel.rows[0].control->accessibilityLabel(), "1: R1 470 5%, R2 910 5%, 3.297V -0.088%, Hi: 3.408V, Lo: 3.183V, 3.623mA")
+        << "a screen reader hears the row's key and which value is which";
     EXPECT_EQ((std::array{panel.picker->accessibilityLabelForComponent(0), panel.picker->accessibilityLabelForComponent(1),
                           panel.picker->accessibilityLabelForComponent(2)}),
               (std::array<std::string, 3>{"Series", "R1 + R2 from", "R1 + R2 to"}))

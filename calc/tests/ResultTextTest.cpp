@@ -27,9 +27,28 @@ TEST(ResultText, OneShownFigureALineInTheScreensOrder)
          "Vin: 10V\nR2: 4.7K 5%\n"},
         {"not-a-number is shown, so copied", {.vIn = "Vin: nanV", .r1 = "0.0 5%", .r2 = "0.0 5%", .vOut = "Vout: 1V"},
          "Vin: nanV\nR1: 0.0 5%\nR2: 0.0 5%\nVout: 1V\n"},
+        {"the strip's figures after the rest",
+         {.vIn = "Vin: 10V", .r1 = "1.500K", .r2 = "1.0K 5%", .vOut = "Vout: 4V", .current = "Current: 4.000mA",
+          .power = "Power: 40.000mW", .more = {"R1 \u2264 25.263mW", "", "Standard R1, 5%: 1.5K 5% 4.000V  +0.000%"}},
+         "Vin: 10V\nR1: 1.500K\nR2: 1.0K 5%\nVout: 4V\nCurrent: 4.000mA\nPower: 40.000mW\nR1 \u2264 25.263mW\n"
+         "Standard R1, 5%: 1.5K 5% 4.000V  +0.000%\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(resultText(c.shown), c.text);
     }
+}
+
+// What pastes into a spreadsheet: volts and ohms, without caption, unit prefix or tolerance.
+TEST(ResultText, TheBareNumberOfAField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Vout: 8.163V", "8.163"}, {"Vin: 12V", "12"},           {"Vin: -0.500V", "-0.5"},
+        {"4.7K 5%", "4700"},       {"1.500K", "1500"},           {"1.2M 1%", "1200000"},
+        {"220 5%", "220"},         {"0.0 5%", "0"},              {"10.0K 1%", "10000"},
+        {"Vin: infV", "inf"},      {"Vout: ?", ""},              {"?", ""},
+        {"", ""},                  {"Vout: V", ""},              {"Vin: 1x2V", ""},
+    };
+    for (const auto& [shown, bare] : cases)
+        EXPECT_EQ(bareNumber(shown), bare) << shown;
 }

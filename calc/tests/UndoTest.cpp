@@ -1,4 +1,5 @@
-/// \file Ctrl+Z after each kind of input puts back what every view of the main layout showed.
+/// \file Ctrl+Z after each kind of input puts back what every view of the main layout showed, and
+/// redo gives it back.
 #include "calc/tests/WindowScreen.h"
 #include "panels/ResistorPickerController.h"
 
@@ -95,19 +96,93 @@ TEST_F(UndoTest, EveryKindOfInputIsTakenBackInEveryViewOfTheLayout)
     ASSERT_FALSE(screen.partsStrip().nearestAbove->isHidden());
     ASSERT_FALSE(screen.partsStrip().r1PowerLabel->isHidden());
 
+    auto expectShown = [this](const std::map<std::string, Shown>& expected) {
+        const auto now = shownOnScreen();
+        ASSERT_EQ(now.size(), expected.size());
+        for (const auto& [name, shown] : expected) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(now.at(name).text, shown.text);
+            EXPECT_EQ(now.at(name).color, shown.color);
+            EXPECT_EQ(now.at(name).hidden, shown.hidden);
+        }
+    };
     for (const auto& [input, enter] : inputs) {
         SCOPED_TRACE(input);
         const auto before = shownOnScreen();
+        const int32_t solvingBefore = screen.solvingFor;
         enter();
-        ASSERT_NE(shownOnScreen(), before) << "the input changes the screen";
+        const auto entered = shownOnScreen();
+        const int32_t solvingEntered = screen.solvingFor;
+        ASSERT_NE(entered, before) << "the input changes the screen";
         screen.undo();
-        const auto after = shownOnScreen();
-        ASSERT_EQ(after.size(), before.size());
-        for (const auto& [name, shown] : before) {
-            SCOPED_TRACE(name);
-            EXPECT_EQ(after.at(name).text, shown.text);
-            EXPECT_EQ(after.at(name).color, shown.color);
-            EXPECT_EQ(after.at(name).hidden, shown.hidden);
+        expectShown(before);
+        EXPECT_EQ(screen.solvingFor, solvingBefore);
+        // Redo gives the input back whole, and undo takes it again.
+        screen.redo();
+        {
+            SCOPED_TRACE("redone");
+            expectShown(entered);
+            EXPECT_EQ(screen.solvingFor, solvingEntered);
         }
+        screen.undo();
+        expectShown(before);
     }
+}
+
+TEST_F(UndoTest, RedoGivesBackWhatUndoTookUntilANewInput)
+{
+    keypad("vInLabel", "key9");
+    keypad("vOutLabel", "key5");
+    keypad("vInLabel", "key8");
+    screen.redo(); // nothing taken back yet: nothing to give
+    EXPECT_EQ(screen.vInLabel->text(), "Vin: 8V");
+    screen.undo();
+    screen.undo();
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: ?");
+    screen.redo();
+    screen.redo();
+    EXPECT_EQ(screen.vInLabel->text(), "Vin: 8V");
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 5V");
+    screen.redo(); // all given back
+    EXPECT_EQ(screen.vInLabel->text(), "Vin: 8V");
+
+    // A new input after an undo ends what could be redone; a start over is one too.
+    screen.undo();
+    keypad("vOutLabel", "key3");
+    screen.redo();
+    EXPECT_EQ(screen.vInLabel->text(), "Vin: 9V");
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3V");
+    screen.undo();
+    screen.startOver();
+    screen.redo();
+    EXPECT_EQ(screen.vInLabel->text(), "Vin: ?");
+    screen.undo();
+    EXPECT_EQ(screen.vInLabel->text(), "Vin: 9V");
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 5V");
+}
+
+// "computed" is said of the computed field only, and follows undo and redo.
+TEST_F(UndoTest, TheComputedFieldIsSaidToBeComputedThroughUndoAndRedo)
+{
+    auto hints = [this] {
+        std::string said;
+        for (const char* field : {"vInField", "vOutField", "r1Field", "r2Field"})
+            said += field + (": " + mainView().findViewNamed(field)->accessibilityHint()) + "; ";
+        return said;
+    };
+    const std::string none = "vInField: ; vOutField: ; r1Field: ; r2Field: ; ";
+    keypad("vInLabel", "key9");
+    keypad("vOutLabel", "key5");
+    EXPECT_EQ(hints(), none);
+    tap("r2_value");
+    advance(0.25);
+    tap("done");
+    advance(0.25);
+    EXPECT_EQ(hints(), "vInField: ; vOutField: ; r1Field: computed; r2Field: ; ");
+    screen.undo();
+    EXPECT_EQ(hints(), none);
+    screen.redo();
+    EXPECT_EQ(hints(), "vInField: ; vOutField: ; r1Field: computed; r2Field: ; ");
+    screen.startOver();
+    EXPECT_EQ(hints(), none);
 }

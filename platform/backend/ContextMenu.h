@@ -13,7 +13,7 @@ namespace backend {
 
 class ContextMenu {
 public:
-    static constexpr double width = 96;     // points
+    static constexpr double width = 120;    // points
     static constexpr double itemHeight = 26; // points
 
     struct Item {

@@ -295,7 +295,7 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
 struct Look::Pass {
     cairo_t* cr;
     ui::Rect area;
-    const ui::View* focused; // the window's
+    const ui::View* focused; // the window's, while it shows its ring
     Layers layers;
     const ui::View* pivot;
     bool drawing;
@@ -308,7 +308,7 @@ void Look::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Lay
     cairo_clip(cr);
     pango_cairo_update_context(cr, pango_);
 
-    Pass pass{cr, area, window.focusedView(), layers, pivot, layers != Layers::Over};
+    Pass pass{cr, area, window.showsFocusRing() ? window.focusedView() : nullptr, layers, pivot, layers != Layers::Over};
     if (pass.drawing) {
         ui::Rect whole = window.bounds();
         fillRect(cr, whole, base);

@@ -29,6 +29,7 @@ bool holds(const ui::View& root, const ui::View* view) { return root.isAncestorO
 void Pointer::press(ui::Window& window, ui::Point point, double time)
 {
     release(window, {-1, -1}, time);
+    window.setShowsFocusRing(false);
     if (ui::PickerView* picker = pickerAt(window, point)) {
         ui::Rect at = picker->convertRectToRoot(picker->bounds());
         pickerOrigin_ = at.origin();

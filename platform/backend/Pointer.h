@@ -21,7 +21,7 @@ public:
     explicit Pointer(Wheels& wheels) : wheels_(wheels) {}
 
     /// All points are window points; `time` is when the event happened, in seconds on the
-    /// events' own clock (it gives a thrown wheel its speed).
+    /// events' own clock (it gives a thrown wheel its speed). A press hides the focus ring.
     void press(ui::Window& window, ui::Point point, double time);
     void move(ui::Point point, double time);
     void release(ui::Window& window, ui::Point point, double time);

@@ -14,6 +14,8 @@ public:
     virtual std::string copiedText() const = 0;
     /// What `view`, the view a pointer is on, shows that can be copied; empty for nothing.
     virtual std::string copiedTextOf(const View& view) const = 0;
+    /// The same figure as a number alone (what pastes into a spreadsheet); empty for nothing.
+    virtual std::string copiedNumberOf(const View& view) const = 0;
 
 protected:
     ~TextSource() = default;

@@ -36,6 +36,15 @@ void Window::setFocus(View* view, long component)
         view->setNeedsDisplay();
 }
 
+void Window::setShowsFocusRing(bool shows)
+{
+    if (shows == showsFocusRing_)
+        return;
+    showsFocusRing_ = shows;
+    if (View* focused = focusedView())
+        focused->setNeedsDisplay();
+}
+
 View* Window::focusedView() const { return focused_ && focused_ != this && isAncestorOf(focused_) ? focused_ : nullptr; }
 
 void Window::makeKeyAndVisible()

@@ -58,6 +58,11 @@ public:
     /// The focused view; nullptr when there is none or it has left the window since.
     View* focusedView() const;
     long focusedComponent() const { return focusedComponent_; }
+    /// Whether the focus ring is drawn: only once the keyboard is in use, so that a pointer's
+    /// user, for whom the focus still follows the panels, sees no ring. The focused view is drawn
+    /// again when this changes.
+    bool showsFocusRing() const { return showsFocusRing_; }
+    void setShowsFocusRing(bool shows);
 
     /// Makes this the key window and shows it.
     void makeKeyAndVisible();
@@ -69,6 +74,7 @@ private:
     std::string title_;
     View* focused_ = nullptr; // compared, and followed only once found in the tree
     long focusedComponent_ = -1;
+    bool showsFocusRing_ = false;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 /// \file Keys by their names, and how a key map's keys reach the controls of the panel on top.
 #include "backend/Keys.h"
+#include "backend/Pointer.h"
 #include "backend/tests/KeyPanels.h"
 #include "ui/TextField.h"
 
@@ -35,6 +36,7 @@ TEST(Keys, NamesReadAsKeys)
     EXPECT_EQ(keyNamed("Shift+Tab"), (KeyPress{Key::Tab, 0, true}));
     EXPECT_EQ(keyNamed("Ctrl+N"), (KeyPress{Key::Character, U'n', false, true}));
     EXPECT_EQ(keyNamed("Shift+a"), std::nullopt) << "a shifted character is another character";
+    EXPECT_EQ(keyNamed("Ctrl+Shift+Z"), (KeyPress{Key::Character, U'z', true, true})) << "with Ctrl, Shift is kept";
     EXPECT_EQ(keyNamed("Ctrl+"), std::nullopt);
 }
 
@@ -220,4 +222,19 @@ TEST(Keys, AControlStaysLitWhileItsKeyIsDownAndFiresWhenItComesUp)
     panel->removeFromSuperview();
     screen.keyboard.release(screen.window, 56);
     EXPECT_EQ(screen.fired().size(), 3u);
+}
+
+TEST(Keys, AKeyThatIsTakenShowsTheFocusRingAndAPointerPressHidesIt)
+{
+    KeyPanels screen(keys);
+    screen.panel({"alpha"});
+    backend::Pointer pointer(screen.wheels);
+    EXPECT_FALSE(screen.window.showsFocusRing()) << "none before any key";
+    EXPECT_EQ(screen.press("z"), "");
+    EXPECT_FALSE(screen.window.showsFocusRing()) << "a key that does nothing";
+    EXPECT_EQ(screen.press("a"), "alpha");
+    EXPECT_TRUE(screen.window.showsFocusRing());
+    pointer.press(screen.window, {300, 400}, 0);
+    pointer.release(screen.window, {300, 400}, 0);
+    EXPECT_FALSE(screen.window.showsFocusRing());
 }

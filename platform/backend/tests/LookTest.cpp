@@ -326,6 +326,26 @@ TEST(Look, APressedButtonLooksPressedAndAFieldLightsUp)
     EXPECT_EQ(changed({0, 0, 320, 120}) + changed({0, 260, 320, 220}), 0);
 }
 
+// The ring is the keyboard's: a focus that panels set for a pointer's user draws nothing.
+TEST(Look, TheFocusRingIsDrawnOnlyWhileTheWindowShowsIt)
+{
+    Scene scene;
+    auto button = scene.add<ui::Button>({20, 100, 80, 40});
+    auto field = scene.add<ui::Control>({20, 200, 140, 34});
+    const size_t bytes = size_t(cairo_image_surface_get_stride(render(scene.window, 1).get())) * 480;
+    auto same = [&](const Surface& a, const Surface& b) {
+        return std::memcmp(cairo_image_surface_get_data(a.get()), cairo_image_surface_get_data(b.get()), bytes) == 0;
+    };
+    Surface unfocused = render(scene.window, 1);
+    for (ui::View* focus : {static_cast<ui::View*>(button.get()), static_cast<ui::View*>(field.get())}) {
+        scene.window.setShowsFocusRing(false);
+        scene.window.setFocus(focus);
+        EXPECT_TRUE(same(render(scene.window, 1), unfocused)) << focus;
+        scene.window.setShowsFocusRing(true);
+        EXPECT_FALSE(same(render(scene.window, 1), unfocused)) << focus;
+    }
+}
+
 TEST(Look, DrawsOnlyInsideTheAreaItIsGiven)
 {
     Scene scene;

@@ -307,6 +307,14 @@ bool Keyboard::pressControl(ui::Control& control, int id)
 
 bool Keyboard::press(ui::Window& window, const KeyPress& key, int id)
 {
+    bool used = take(window, key, id);
+    if (used)
+        window.setShowsFocusRing(true);
+    return used;
+}
+
+bool Keyboard::take(ui::Window& window, const KeyPress& key, int id)
+{
     release(window, id); // a key repeating while held: each repeat is a press of its own
     std::optional<KeyTarget> target = keyTarget(window, keys_);
     if (!target)

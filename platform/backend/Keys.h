@@ -86,7 +86,8 @@ public:
     Keyboard(KeyMap keys, Wheels& wheels) : keys_(std::move(keys)), wheels_(wheels) {}
 
     /// The key goes down; `id` tells which physical key it is, for its release. A repeat of a
-    /// key still down releases it first. True when the key did something.
+    /// key still down releases it first. True when the key did something; the window then shows
+    /// its focus ring.
     bool press(ui::Window& window, const KeyPress& key, int id);
     /// The key `id` comes up: the control it holds fires, as a finger lifting inside it does.
     void release(ui::Window& window, int id);
@@ -96,6 +97,7 @@ public:
     const KeyMap& keys() const { return keys_; }
 
 private:
+    bool take(ui::Window& window, const KeyPress& key, int id);
     bool pressControl(ui::Control& control, int id);
 
     KeyMap keys_;

@@ -1,6 +1,8 @@
 /// \file The divider's arithmetic, in single precision in the order the formulas are written.
 #include "calc/DividerArithmetic.h"
 
+#include "panels/ResistorTables.h"
+
 #include <cmath>
 
 SolveFor quantityMarked(bool r1Marked, bool r2Marked, bool vinMarked, bool voutMarked)
@@ -16,7 +18,7 @@ SolveFor quantityMarked(bool r1Marked, bool r2Marked, bool vinMarked, bool voutM
     return SolveForUnset;
 }
 
-float toleranceFraction(int32_t toleranceRow) { return toleranceRow == 0 ? 0.01f : 0.05f; }
+float toleranceFraction(int32_t toleranceRow) { return panels::toleranceRowAt(toleranceRow).fraction; }
 
 float upperEdge(float r, float t) { return std::fma(r, t, r); }
 float lowerEdge(float r, float t) { return std::fma(-r, t, r); }

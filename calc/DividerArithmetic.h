@@ -20,7 +20,8 @@ enum SolveFor : int32_t {
 /// (Vout marked with any other counts as two).
 SolveFor quantityMarked(bool r1Marked, bool r2Marked, bool vinMarked, bool voutMarked);
 
-/// The tolerance fraction of a tolerance wheel row: 0.01 for row 0 (1 %), else 0.05.
+/// The tolerance fraction of a tolerance wheel row (panels::toleranceRowAt()): 0.01 for row 0
+/// (1 %), 0.05 for row 1 (5 %) and for a row the wheel does not have, 0.001 for 0.1 % ….
 float toleranceFraction(int32_t toleranceRow);
 
 /// R + R·t and R − R·t, each with a single rounding.

@@ -1,4 +1,4 @@
-/// \file Choosing, loading and ordering the resistor value tables.
+/// \file The tolerances, and choosing, loading and ordering the resistor value tables.
 #include "panels/ResistorTables.h"
 
 #include "foundation/Bundle.h"
@@ -7,6 +7,7 @@
 #include "foundation/Text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace panels {
 
@@ -35,12 +36,39 @@ std::string malformation(const PropertyList& root)
     return {};
 }
 
+constexpr ToleranceRow rows[] = {
+    {1.0f, 0.01f, "1%", "1P", "E96 + E24"},
+    {5.0f, 0.05f, "5%", "5P", "E24"},
+    {0.1f, 0.001f, "0.1%", "E192", "E192 + E24"},
+    {0.25f, 0.0025f, "0.25%", "E192", "E192 + E24"},
+    {0.5f, 0.005f, "0.5%", "E192", "E192 + E24"},
+    {2.0f, 0.02f, "2%", "E48", "E48 + E24"},
+    {10.0f, 0.1f, "10%", "E12", "E12"},
+    {20.0f, 0.2f, "20%", "E6", "E6"},
+};
+
 } // namespace
+
+std::span<const ToleranceRow> toleranceRows() { return rows; }
+
+const ToleranceRow& toleranceRowAt(int32_t row)
+{
+    return row >= 0 && row < static_cast<int32_t>(std::size(rows)) ? rows[row] : rows[1];
+}
+
+std::optional<int32_t> toleranceRowOf(float percent)
+{
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        if (rows[row].percent == percent)
+            return static_cast<int32_t>(row);
+    }
+    return std::nullopt;
+}
 
 TableChoice openingRule(float valueInOhms, float tolerancePercent)
 {
     static constexpr float scales[] = {1.0f, 1000.0f, 1000000.0f};
-    int32_t toleranceRow = tolerancePercent == 5.0f ? 1 : 0;
+    int32_t toleranceRow = toleranceRowOf(tolerancePercent).value_or(0);
     // Written so that NaN fails both tests and lands in the M table.
     int32_t magnitudeRow = valueInOhms < 1000.0f ? 0 : valueInOhms < 1000000.0f ? 1 : 2;
     return {rowRule(magnitudeRow, toleranceRow), scales[magnitudeRow], magnitudeRow, toleranceRow};
@@ -49,7 +77,7 @@ TableChoice openingRule(float valueInOhms, float tolerancePercent)
 std::string rowRule(int32_t magnitudeRow, int32_t toleranceRow)
 {
     const char* magnitude = magnitudeRow == 0 ? "OHM" : magnitudeRow == 1 ? "K" : "M";
-    return foundation::format("Resistors_%s_%s", magnitude, toleranceRow == 0 ? "1P" : "5P");
+    return foundation::format("Resistors_%s_%s", magnitude, toleranceRowAt(toleranceRow).tables);
 }
 
 std::string valueText(std::string_view integer, std::string_view fraction, int32_t magnitudeRow, int32_t toleranceRow)
@@ -57,7 +85,8 @@ std::string valueText(std::string_view integer, std::string_view fraction, int32
     std::string text(integer);
     text += fraction;
     text += magnitudeRow == 0 ? "" : magnitudeRow == 1 ? "K" : "M";
-    text += toleranceRow == 0 ? " 1%" : " 5%";
+    text += ' ';
+    text += toleranceRowAt(toleranceRow).title;
     return text;
 }
 

@@ -31,11 +31,17 @@ TEST(QuantityMarked, TheOneMarkedQuantityVoutWhenNoneAndNothingForTwo)
     }
 }
 
-TEST(ToleranceFraction, RowZeroIsOnePercentAnyOtherFive)
+TEST(ToleranceFraction, EachWheelRowHasItsOwnAndOneTheWheelLacksIsFivePercent)
 {
-    EXPECT_EQ(toleranceFraction(0), 0.01f);
-    EXPECT_EQ(toleranceFraction(1), 0.05f);
-    EXPECT_EQ(toleranceFraction(7), 0.05f);
+    struct Case { int32_t row; float fraction; };
+    const Case cases[] = {
+        {0, 0.01f}, {1, 0.05f}, {2, 0.001f}, {3, 0.0025f}, {4, 0.005f}, {5, 0.02f}, {6, 0.1f}, {7, 0.2f},
+        {8, 0.05f}, {-1, 0.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(toleranceFraction(c.row), c.fraction);
+    }
 }
 
 // Expected texts were worked out apart from this code, in exact rational arithmetic (Python's

@@ -14,6 +14,9 @@ TEST(GetResistorValue, ReadsTheLeadingNumberTimesTheSuffix)
         {"4.7K 5%", 4700.0f}, {"1.000M", 1000000.0f}, {"470.000", 470.0f}, {"2.200K", 2200.0f}, {"?", 0.0f},
         {"4.7 1%", 4.7f}, {"1MK", 1000000.0f}, {"R1: 4.7K", 0.0f}, {"4.7k", 4.7f}, {"", 0.0f},
         {"-2350.000", -2350.0f}, {"97.6K 1%", 97600.0f},
+        // Every tolerance the picker writes leaves the number and its suffix as they read.
+        {"10.2K 0.1%", 10200.0f}, {"1.00M 0.25%", 1000000.0f}, {"98.8M 0.5%", 98800000.0f}, {"4.70 2%", 4.7f},
+        {"82K 10%", 82000.0f}, {"22 20%", 22.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,4 +1,4 @@
-/// \file The table rules, loading of fixture tables, and the contents of the six committed tables.
+/// \file The table rules, loading of fixture tables, and the contents of the committed tables.
 #include "panels/ResistorTables.h"
 
 #include "foundation/tests/FixtureResources.h"
@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
+#include <string_view>
+#include <vector>
 
 using namespace panels;
 using foundation::floatValue;
@@ -29,8 +32,15 @@ TEST(OpeningRule, ChoosesTheTableByValueAndTolerance)
         {-5, 1, "Resistors_OHM_1P", 1, 0, 0},
         {4700, 1, "Resistors_K_1P", 1000, 1, 0},
         {4700, 4.99f, "Resistors_K_1P", 1000, 1, 0},
-        {4700, 10, "Resistors_K_1P", 1000, 1, 0},
         {4700, 5.0001f, "Resistors_K_1P", 1000, 1, 0},
+        {4700, 3, "Resistors_K_1P", 1000, 1, 0},
+        // Each tolerance of the wheel opens its own row; the finest three share E192.
+        {4700, 0.1f, "Resistors_K_E192", 1000, 1, 2},
+        {47, 0.25f, "Resistors_OHM_E192", 1, 0, 3},
+        {4.7e6f, 0.5f, "Resistors_M_E192", 1000000, 2, 4},
+        {4700, 2, "Resistors_K_E48", 1000, 1, 5},
+        {4700, 10, "Resistors_K_E12", 1000, 1, 6},
+        {4700, 20, "Resistors_K_E6", 1000, 1, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(foundation::format("v %g, t %g", c.value, c.tolerance));
@@ -48,7 +58,8 @@ TEST(RowRule, ChoosesTheTableByWheelRows)
     const Case cases[] = {
         {0, 0, "Resistors_OHM_1P"}, {0, 1, "Resistors_OHM_5P"}, {1, 0, "Resistors_K_1P"},
         {1, 1, "Resistors_K_5P"}, {2, 0, "Resistors_M_1P"}, {2, 1, "Resistors_M_5P"},
-        {7, 3, "Resistors_M_5P"}, {-1, -1, "Resistors_M_5P"},
+        {7, 8, "Resistors_M_5P"}, {-1, -1, "Resistors_M_5P"}, {0, 2, "Resistors_OHM_E192"},
+        {1, 4, "Resistors_K_E192"}, {1, 5, "Resistors_K_E48"}, {2, 6, "Resistors_M_E12"}, {1, 7, "Resistors_K_E6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(foundation::format("rows %d, %d", c.magnitudeRow, c.toleranceRow));
@@ -61,7 +72,10 @@ TEST(ValueText, JoinsTheStringsThenTheMagnitudeAndTolerance)
     EXPECT_EQ(valueText("4", ".7", 1, 1), "4.7K 5%");
     EXPECT_EQ(valueText("4", ".7", 0, 0), "4.7 1%");
     EXPECT_EQ(valueText("100", "", 2, 0), "100M 1%");
-    EXPECT_EQ(valueText("1", ".00", 7, 3), "1.00M 5%");
+    EXPECT_EQ(valueText("1", ".00", 7, 8), "1.00M 5%");
+    EXPECT_EQ(valueText("10", ".2", 1, 2), "10.2K 0.1%");
+    EXPECT_EQ(valueText("1", ".00", 7, 3), "1.00M 0.25%");
+    EXPECT_EQ(valueText("22", "", 0, 7), "22 20%");
 }
 
 TEST(CompareIntegerKeys, SortsDigitStringsNumericallyAndNeverTies)
@@ -85,15 +99,49 @@ const int E96[] = {
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976,
 };
 
-// The values of a table, in hundredths of its unit, ascending: E24 (with E96 for 1 %) over
-// `decades` decades from 1.
-std::vector<long> seriesInHundredths(bool onePercent, int decades)
+// E192 by its closed form, 10^(n/192) to three digits, with the one value IEC 60063 sets apart
+// (920 where the form gives 919).
+std::vector<int> e192()
 {
-    std::set<long> mantissas; // three significant digits: 4.7 is 470
-    for (int value : E24)
-        mantissas.insert(value * 10);
-    if (onePercent)
-        mantissas.insert(std::begin(E96), std::end(E96));
+    std::vector<int> values;
+    for (int n = 0; n < 192; ++n)
+        values.push_back(static_cast<int>(std::lround(100 * std::pow(10.0, n / 192.0))));
+    values[185] = 920;
+    return values;
+}
+
+// Every `step`th value of `series`: E48 of E96, E12 and E6 of E24.
+std::vector<int> everyNth(std::span<const int> series, size_t step)
+{
+    std::vector<int> values;
+    for (size_t i = 0; i < series.size(); i += step)
+        values.push_back(series[i]);
+    return values;
+}
+
+// What each table suffix holds, as three-digit mantissas (4.7 is 470): the tolerance's own
+// series and E24, which is sold at every tolerance.
+std::set<long> mantissasOf(std::string_view suffix)
+{
+    std::vector<int> e24(std::begin(E24), std::end(E24));
+    for (int& value : e24)
+        value *= 10;
+    std::vector<int> own = suffix == "1P"   ? std::vector<int>(std::begin(E96), std::end(E96))
+                           : suffix == "E192" ? e192()
+                           : suffix == "E48"  ? everyNth(E96, 2)
+                           : suffix == "E12"  ? everyNth(e24, 2)
+                           : suffix == "E6"   ? everyNth(e24, 4)
+                                              : e24;
+    std::set<long> mantissas(own.begin(), own.end());
+    if (suffix != "E12" && suffix != "E6")
+        mantissas.insert(e24.begin(), e24.end());
+    return mantissas;
+}
+
+// The values of a table, in hundredths of its unit, ascending, over `decades` decades from 1.
+std::vector<long> seriesInHundredths(std::string_view suffix, int decades)
+{
+    const std::set<long> mantissas = mantissasOf(suffix);
     std::vector<long> values;
     for (long scale = 1; decades > 0; --decades, scale *= 10) {
         for (long mantissa : mantissas)
@@ -112,56 +160,62 @@ long digitsValue(std::string_view text)
 
 TEST(ValueTables, TheCommittedTablesHoldExactlyTheirSeries)
 {
-    struct Case { const char* name; bool onePercent; int decades; size_t count; };
+    // Two significant digits at 5 % and coarser, three at 2 % and finer.
+    struct Case { const char* suffix; int digits; size_t valuesPerDecade; };
     const Case cases[] = {
-        {"Resistors_OHM_5P", false, 3, 72}, {"Resistors_K_5P", false, 3, 72}, {"Resistors_M_5P", false, 2, 48},
-        {"Resistors_OHM_1P", true, 3, 342}, {"Resistors_K_1P", true, 3, 342}, {"Resistors_M_1P", true, 2, 228},
+        {"5P", 2, 24}, {"1P", 3, 114}, {"E192", 3, 205}, {"E48", 3, 69}, {"E12", 2, 12}, {"E6", 2, 6},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto path = foundation::Bundle::mainBundle().pathForResource(c.name, "plist");
-        ASSERT_TRUE(path);
-        auto read = foundation::readPropertyList(*path);
-        ASSERT_TRUE(read.value) << read.error;
-        ASSERT_EQ(read.value->type, foundation::PropertyList::Type::Dictionary);
+    struct Magnitude { const char* name; int decades; };
+    const Magnitude magnitudes[] = {{"OHM", 3}, {"K", 3}, {"M", 2}};
+    for (const auto& [magnitude, decades] : magnitudes) {
+        for (const auto& c : cases) {
+            const std::string name = std::string("Resistors_") + magnitude + "_" + c.suffix;
+            SCOPED_TRACE(name);
+            const bool threeDigits = c.digits == 3;
+            auto path = foundation::Bundle::mainBundle().pathForResource(name, "plist");
+            ASSERT_TRUE(path);
+            auto read = foundation::readPropertyList(*path);
+            ASSERT_TRUE(read.value) << read.error;
+            ASSERT_EQ(read.value->type, foundation::PropertyList::Type::Dictionary);
 
-        std::vector<long> found;
-        for (const auto& [key, entry] : read.value->dictionary) {
-            long integer = digitsValue(key);
-            ASSERT_GE(integer, 1) << "key " << key;
-            // Decimals shown: 5 % one below 10; 1 % two below 10 and one below 100.
-            size_t decimals = integer >= 100 ? 0 : integer >= 10 ? (c.onePercent ? 1 : 0) : (c.onePercent ? 2 : 1);
-            long previous = -1;
-            ASSERT_EQ(entry.type, foundation::PropertyList::Type::Array);
-            for (const auto& item : entry.array) {
-                const std::string& fraction = item.string;
-                SCOPED_TRACE(key + fraction);
-                ASSERT_EQ(item.type, foundation::PropertyList::Type::String);
-                long hundredths = integer * 100;
-                if (decimals == 0) {
-                    ASSERT_EQ(fraction, "");
-                } else {
-                    ASSERT_EQ(fraction.size(), decimals + 1);
-                    ASSERT_EQ(fraction[0], '.');
-                    long digits = digitsValue(fraction.substr(1));
-                    ASSERT_GE(digits, 0);
-                    hundredths += decimals == 1 ? digits * 10 : digits;
+            std::vector<long> found;
+            for (const auto& [key, entry] : read.value->dictionary) {
+                long integer = digitsValue(key);
+                ASSERT_GE(integer, 1) << "key " << key;
+                // Decimals shown: two digits one below 10; three digits two below 10 and one below 100.
+                size_t decimals = integer >= 100 ? 0 : integer >= 10 ? (threeDigits ? 1 : 0) : (threeDigits ? 2 : 1);
+                long previous = -1;
+                ASSERT_EQ(entry.type, foundation::PropertyList::Type::Array);
+                for (const auto& item : entry.array) {
+                    const std::string& fraction = item.string;
+                    SCOPED_TRACE(key + fraction);
+                    ASSERT_EQ(item.type, foundation::PropertyList::Type::String);
+                    long hundredths = integer * 100;
+                    if (decimals == 0) {
+                        ASSERT_EQ(fraction, "");
+                    } else {
+                        ASSERT_EQ(fraction.size(), decimals + 1);
+                        ASSERT_EQ(fraction[0], '.');
+                        long digits = digitsValue(fraction.substr(1));
+                        ASSERT_GE(digits, 0);
+                        hundredths += decimals == 1 ? digits * 10 : digits;
+                    }
+                    EXPECT_GT(hundredths, previous) << "fractions out of order";
+                    previous = hundredths;
+                    // Joined, the two texts read back as the value: what the main screen parses.
+                    EXPECT_EQ(floatValue(key + fraction), static_cast<float>(hundredths) / 100.0f);
+                    found.push_back(hundredths);
                 }
-                EXPECT_GT(hundredths, previous) << "fractions out of order";
-                previous = hundredths;
-                // Joined, the two texts read back as the value: what the main screen parses.
-                EXPECT_EQ(floatValue(key + fraction), static_cast<float>(hundredths) / 100.0f);
-                found.push_back(hundredths);
             }
-        }
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, seriesInHundredths(c.onePercent, c.decades));
-        EXPECT_EQ(found.size(), c.count);
+            std::sort(found.begin(), found.end());
+            EXPECT_EQ(found, seriesInHundredths(c.suffix, decades));
+            EXPECT_EQ(found.size(), c.valuesPerDecade * size_t(decades));
 
-        ValueTable table = loadValueTable(c.name);
-        EXPECT_EQ(table.integerList.size(), read.value->dictionary.size());
-        EXPECT_TRUE(std::is_sorted(table.integerList.begin(), table.integerList.end(),
-                                   [](const auto& a, const auto& b) { return floatValue(a) < floatValue(b); }));
+            ValueTable table = loadValueTable(name);
+            EXPECT_EQ(table.integerList.size(), read.value->dictionary.size());
+            EXPECT_TRUE(std::is_sorted(table.integerList.begin(), table.integerList.end(),
+                                       [](const auto& a, const auto& b) { return floatValue(a) < floatValue(b); }));
+        }
     }
 }
 

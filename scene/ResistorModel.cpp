@@ -28,7 +28,16 @@ constexpr ResistorModel::Colour bandColourTable[15] = {
     {226, 226, 226, 255}, // leads
 };
 
-enum Entry { brown = 1, gold = 10, silver = 11, body5 = 12, body1 = 13, leads = 14 };
+enum Entry { brown = 1, red = 2, green = 5, blue = 6, violet = 7, gold = 10, silver = 11, body5 = 12, body1 = 13, leads = 14 };
+
+// The tolerance bands of IEC 60062; 20 % has none.
+struct ToleranceColour {
+    float percent;
+    int entry;
+};
+constexpr ToleranceColour toleranceColours[] = {
+    {0.1f, violet}, {0.25f, blue}, {0.5f, green}, {1, brown}, {2, red}, {5, gold}, {10, silver},
+};
 
 } // namespace
 
@@ -42,17 +51,23 @@ ResistorModel::ResistorModel(float x, float y, float z) : position_{x, y, z}
     setValue(1000);
 }
 
-void ResistorModel::setToleranceBand(bool fivePercent)
+void ResistorModel::setToleranceBand(bool fivePercent) { setTolerance(fivePercent ? 5 : 1); }
+
+void ResistorModel::setTolerance(float percent)
 {
-    if (fivePercent) {
-        tolerance_ = 5;
-        bodyColour_ = bandColourTable[body5];
-        setBand(4, gold);
-        setBand(5, body5); // the body colour: a 5 % resistor has no fifth band
+    tolerance_ = percent;
+    const int body = threeDigits() ? body1 : body5;
+    int band = body; // no colour: the band does not show
+    for (const auto& [tolerance, entry] : toleranceColours) {
+        if (tolerance == percent)
+            band = entry;
+    }
+    bodyColour_ = bandColourTable[body];
+    if (threeDigits()) {
+        setBand(5, band);
     } else {
-        tolerance_ = 1;
-        bodyColour_ = bandColourTable[body1];
-        setBand(5, brown);
+        setBand(4, band);
+        setBand(5, body5); // the body colour: a two-digit resistor has no fifth band
     }
 }
 
@@ -75,7 +90,7 @@ void ResistorModel::setValue(float ohms)
     const auto digits = int(std::strcspn(text, "."));
     const auto d = [&](int k) { return text[k] - '0'; };
 
-    if (tolerance_ == 5) {
+    if (!threeDigits()) {
         if (text[0] == '0') {
             if (text[2] == '0') { // below 0.1: a x0.001 multiplier has no colour, so it hides
                 setBand(1, d(3));

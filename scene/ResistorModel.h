@@ -20,6 +20,13 @@ public:
     /// band 5). Bands 1 to 4 are otherwise left as they are until the next setValue.
     void setToleranceBand(bool fivePercent);
 
+    /// Any tolerance in percent, by IEC 60062: at 2 % and finer three digits on a light-blue body
+    /// and the tolerance in band 5 (brown 1 %, red 2 %, green 0.5 %, blue 0.25 %, violet 0.1 %),
+    /// band 4 left for the next setValue; at 5 % and coarser two digits on a beige body, the
+    /// tolerance in band 4 (gold 5 %, silver 10 %, none at 20 %) and band 5 hidden. A tolerance
+    /// without a colour shows no tolerance band.
+    void setTolerance(float percent);
+
     /// Stores `ohms` and rewrites the digit and multiplier bands for the tolerance set now.
     /// Values of 10^8 Ω and more, negative values, infinity and not-a-number leave the bands as
     /// they are; the value is stored all the same.
@@ -29,7 +36,7 @@ public:
     void setRotation(float x, float y, float z);
 
     float value() const { return value_; }
-    /// 5.0 or 1.0.
+    /// In percent, as last set: 5.0 or 1.0 unless setTolerance() gave another.
     float tolerance() const { return tolerance_; }
     const Vector& position() const { return position_; }
     const Vector& rotation() const { return rotation_; }
@@ -47,6 +54,8 @@ public:
 
 private:
     void setBand(int band, int entry);
+    // Three significant digits and a multiplier, or two.
+    bool threeDigits() const { return tolerance_ <= 2; }
 
     float value_ = 0;
     float tolerance_ = 5;

@@ -1,4 +1,4 @@
-/// \file Every value of the six packaged tables, and computed values, show their own digits.
+/// \file Every value of every packaged table at every tolerance, and computed values, show their own digits.
 #include "scene/tests/ColourNames.h"
 #include "calc/ValueText.h"
 #include "panels/ResistorTables.h"
@@ -45,18 +45,18 @@ std::string expectedBands(std::string digits, int integerDigits, int significant
 // 17.799999237), yet the bands must read 17.8, not 17.7.
 TEST(StandardValueBands, EveryTableValueShowsItsOwnDigits)
 {
-    const char* const suffixes[] = {"", "K", "M"};
     const int magnitudeDigits[] = {0, 3, 6};
+    const auto tolerances = panels::toleranceRows();
     for (int32_t magnitudeRow = 0; magnitudeRow < 3; ++magnitudeRow) {
-        for (int32_t toleranceRow = 0; toleranceRow < 2; ++toleranceRow) {
+        for (int32_t toleranceRow = 0; toleranceRow < int32_t(tolerances.size()); ++toleranceRow) {
             const std::string name = panels::rowRule(magnitudeRow, toleranceRow);
             const panels::ValueTable table = panels::loadValueTable(name);
             ASSERT_FALSE(table.integerList.empty()) << name;
-            const bool fivePercent = toleranceRow != 0;
-            const int significant = fivePercent ? 2 : 3;
+            const float percent = tolerances[size_t(toleranceRow)].percent;
+            const int significant = percent <= 2 ? 3 : 2; // IEC 60062
             for (const auto& integer : table.integerList) {
                 for (const auto& fraction : table.fractionList(integer)) {
-                    const std::string label = integer + fraction + suffixes[magnitudeRow] + (fivePercent ? " 5%" : " 1%");
+                    const std::string label = panels::valueText(integer, fraction, magnitudeRow, toleranceRow);
                     SCOPED_TRACE(name + ": " + label);
                     std::string digits = integer + fraction;
                     digits.erase(0, digits.find_first_not_of("0."));
@@ -65,7 +65,7 @@ TEST(StandardValueBands, EveryTableValueShowsItsOwnDigits)
                         expectedBands(digits, int(integer.size()) + magnitudeDigits[magnitudeRow], significant);
                     ASSERT_FALSE(expected.empty()) << "has more digits than its bands";
                     ResistorModel model(0, 0, 0);
-                    model.setToleranceBand(fivePercent);
+                    model.setTolerance(percent);
                     model.setValue(getResistorValue(label));
                     EXPECT_EQ(digitBands(model, significant), expected);
                 }

@@ -111,6 +111,32 @@ TEST(ResistorModel, SwitchingToFivePercentHidesBandFiveAtOnceAndKeepsTheDigits)
     EXPECT_EQ(shown(model), "brown black blue gold beige on beige");
 }
 
+// IEC 60062: three digits and the tolerance in band 5 at 2 % and finer; two digits and the
+// tolerance in band 4 at 5 % and coarser, with none at 20 %.
+TEST(ResistorModel, EveryToleranceHasItsDigitsAndItsBand)
+{
+    struct Case { float percent; const char* shown; };
+    const Case cases[] = {
+        {0.1f, "yellow violet black brown violet on lightblue"},
+        {0.25f, "yellow violet black brown blue on lightblue"},
+        {0.5f, "yellow violet black brown green on lightblue"},
+        {1, "yellow violet black brown brown on lightblue"},
+        {2, "yellow violet black brown red on lightblue"},
+        {5, "yellow violet red gold beige on beige"},
+        {10, "yellow violet red silver beige on beige"},
+        {20, "yellow violet red beige beige on beige"},
+        {3, "yellow violet red beige beige on beige"}, // no colour of its own: no tolerance band
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        ResistorModel model(0, 0, 0);
+        model.setTolerance(c.percent);
+        model.setValue(4700);
+        EXPECT_EQ(shown(model), c.shown);
+        EXPECT_EQ(model.tolerance(), c.percent);
+    }
+}
+
 TEST(ResistorModel, BandOutsideOneToFiveIsAnError)
 {
     const ResistorModel model(0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "foundation/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace panels {
@@ -25,6 +26,19 @@ ClosestPair closestPair(const ValueTable& table, float valueInOhms, float scale)
         }
     }
     return best;
+}
+
+float withinTable(const ValueTable& table, float valueInOhms, float scale)
+{
+    float lowest = INFINITY, highest = -INFINITY;
+    for (const auto& integer : table.integerList) {
+        for (const auto& fraction : table.fractionList(integer)) {
+            float value = scale * (floatValue(fraction) + floatValue(integer));
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+    }
+    return lowest > highest ? valueInOhms : std::clamp(valueInOhms, lowest, highest);
 }
 
 long indexOfClosestValue(std::string_view text, const std::vector<std::string>& array)

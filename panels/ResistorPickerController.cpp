@@ -9,7 +9,6 @@ namespace {
 enum Wheel : long { IntegerWheel = 0, FractionWheel = 1, MagnitudeWheel = 2, ToleranceWheel = 3 };
 
 const char* const magnitudeTitles[] = {"\u03A9", "K", "M"}; // Ω is U+03A9
-const char* const toleranceTitles[] = {"1%", "5%"};
 const char* const wheelNames[] = {"Integer part", "Fraction part", "Magnitude", "Tolerance"};
 
 // The text of row `row` of `list`; empty for a wheel without rows, as when a table is missing.
@@ -24,6 +23,8 @@ void reloadAndSelect(ui::PickerView& picker, long component, long row, bool anim
     picker.selectRow(row, component, animated);
 }
 
+const ui::Color refusedColour = ui::Color::colorWithRed(1, 0.45f, 0.4f, 1);
+
 } // namespace
 
 ResistorPickerController::ResistorPickerController() : Panel("ResistorPickerController")
@@ -31,6 +32,7 @@ ResistorPickerController::ResistorPickerController() : Panel("ResistorPickerCont
     outlet("picker", picker, "PickerView");
     outlet("resistorID", resistorID, "Label");
     outlet("typedValue", typedValue, "TextField");
+    outlet("typedValueNote", typedValueNote, "Label");
     action("donePressed:", [this](ui::Control* sender) { donePressed(sender); });
     action("cancelPressed:", [this](ui::Control* sender) { cancelPressed(sender); });
     action("typedValueChanged:", [this](ui::Control* sender) { typedValueChanged(sender); });
@@ -40,6 +42,8 @@ void ResistorPickerController::viewDidLoad()
 {
     loadPickerDictionaryGivenValueInOhms(resistorData_->get_Value(), resistorData_->get_Tolerance());
     resistorID->setText(resistorData_->resistorName());
+    typedColour_ = typedValue->textColor();
+    noteColour_ = typedValueNote->textColor();
 }
 
 long ResistorPickerController::numberOfComponentsInPickerView(ui::PickerView&) { return 4; }
@@ -50,7 +54,7 @@ long ResistorPickerController::pickerViewNumberOfRowsInComponent(ui::PickerView&
     case IntegerWheel: return static_cast<long>(res_integer().size());
     case FractionWheel: return static_cast<long>(res_fraction.size());
     case MagnitudeWheel: return 3;
-    case ToleranceWheel: return 2;
+    case ToleranceWheel: return static_cast<long>(panels::toleranceRows().size());
     default: return 0;
     }
 }
@@ -61,7 +65,10 @@ std::string ResistorPickerController::pickerViewTitleForRow(ui::PickerView&, lon
     case IntegerWheel: return textAt(res_integer(), row);
     case FractionWheel: return textAt(res_fraction, row);
     case MagnitudeWheel: return row >= 0 && row < 3 ? magnitudeTitles[row] : "";
-    case ToleranceWheel: return row >= 0 && row < 2 ? toleranceTitles[row] : "";
+    case ToleranceWheel:
+        return row >= 0 && row < static_cast<long>(panels::toleranceRows().size())
+                   ? panels::toleranceRows()[static_cast<size_t>(row)].title
+                   : "";
     default: return {};
     }
 }
@@ -78,8 +85,15 @@ std::vector<std::string> ResistorPickerController::fractionsOfIntegerRow(long ro
 
 void ResistorPickerController::loadPickerDictionaryGivenValueInOhms(float valueInOhms, float tolerance)
 {
+    turnWheelsTo(valueInOhms, tolerance, false);
+}
+
+void ResistorPickerController::turnWheelsTo(float valueInOhms, float tolerance, bool typed)
+{
     panels::TableChoice choice = panels::openingRule(valueInOhms, tolerance);
     resistors = panels::loadValueTable(choice.name);
+    if (typed)
+        valueInOhms = panels::withinTable(resistors, valueInOhms, choice.scale);
     panels::ClosestPair closest = panels::closestPair(resistors, valueInOhms, choice.scale);
     // Rows 0, 0 when nothing is close: then this is the first integer's list, as it starts.
     res_fraction = fractionsOfIntegerRow(closest.integerRow);
@@ -91,7 +105,7 @@ void ResistorPickerController::loadPickerDictionaryGivenValueInOhms(float valueI
 
 void ResistorPickerController::pickerViewDidSelectRow(ui::PickerView& p, long row, long component)
 {
-    typedValue->setText(""); // the wheels no longer show what was typed
+    forgetTypedValue(); // the wheels no longer show what was typed
     // Integer and fraction are matched by the digits shown, not by the value in ohms.
     std::string shownFraction = textAt(res_fraction, p.selectedRowInComponent(FractionWheel));
     if (component == IntegerWheel) {
@@ -112,33 +126,67 @@ void ResistorPickerController::pickerViewDidSelectRow(ui::PickerView& p, long ro
 
 void ResistorPickerController::typedValueChanged(ui::Control*)
 {
-    auto typed = panels::readTypedResistor(typedValue->text());
-    if (!typed)
-        return; // half typed, or no value: the wheels stay where they are
-    float shownTolerance = picker->selectedRowInComponent(ToleranceWheel) == 0 ? 1.0f : 5.0f;
-    loadPickerDictionaryGivenValueInOhms(typed->ohms, typed->tolerance.value_or(shownTolerance));
+    if (typedValue->text().find_first_not_of(' ') == std::string::npos) {
+        showTyped(typedColour_, "");
+        return;
+    }
+    panels::TypedReading reading = panels::readTypedResistor(typedValue->text());
+    if (!reading.resistor) {
+        showTyped(refusedColour, "Not a value: " + reading.problem);
+        return;
+    }
+    int32_t toleranceRow = reading.resistor->toleranceRow.value_or(
+        static_cast<int32_t>(picker->selectedRowInComponent(ToleranceWheel)));
+    turnWheelsTo(reading.resistor->ohms, panels::toleranceRowAt(toleranceRow).percent, true);
+    auto text = chosenText();
+    showTyped(typedColour_, text ? "Done sets " + *text : "No values to choose from");
+}
+
+void ResistorPickerController::showTyped(const ui::Color& colour, const std::string& note)
+{
+    typedValue->setTextColor(colour);
+    typedValueNote->setText(note);
+    typedValueNote->setTextColor(colour == typedColour_ ? noteColour_ : colour);
+}
+
+void ResistorPickerController::forgetTypedValue()
+{
+    typedValue->setText("");
+    showTyped(typedColour_, "");
+}
+
+bool ResistorPickerController::typedValueRefused() const
+{
+    return typedValue->text().find_first_not_of(' ') != std::string::npos &&
+           !panels::readTypedResistor(typedValue->text()).resistor;
+}
+
+std::optional<std::string> ResistorPickerController::chosenText() const
+{
+    long a = picker->selectedRowInComponent(IntegerWheel);
+    long b = picker->selectedRowInComponent(FractionWheel);
+    if (a < 0 || a >= static_cast<long>(res_integer().size()) || b < 0 || b >= static_cast<long>(res_fraction.size()))
+        return std::nullopt;
+    return panels::valueText(res_integer()[static_cast<size_t>(a)], res_fraction[static_cast<size_t>(b)],
+                             static_cast<int32_t>(picker->selectedRowInComponent(MagnitudeWheel)),
+                             static_cast<int32_t>(picker->selectedRowInComponent(ToleranceWheel)));
 }
 
 void ResistorPickerController::donePressed(ui::Control* sender)
 {
+    if (typedValueRefused())
+        return; // the note says why; the wheels do not show what the field does
     // A wheel still turning counts with the row it is turning to: the one the user saw coming.
     picker->settleWheels();
-    long a = picker->selectedRowInComponent(IntegerWheel);
-    long b = picker->selectedRowInComponent(FractionWheel);
-    long m = picker->selectedRowInComponent(MagnitudeWheel);
-    long k = picker->selectedRowInComponent(ToleranceWheel);
     // A missing table leaves wheels 0 and 1 without rows: then there is no value to write, and
     // the label and the slots keep what they hold.
-    bool chosen = a >= 0 && a < static_cast<long>(res_integer().size()) && b >= 0 &&
-                  b < static_cast<long>(res_fraction.size());
-    if (chosen) {
-        resistorData_->setInteger(static_cast<int32_t>(a));
-        resistorData_->setFraction(static_cast<int32_t>(b));
-        resistorData_->setMagnitude(static_cast<int32_t>(m));
-        resistorData_->setTolerance(static_cast<int32_t>(k));
+    if (auto text = chosenText()) {
+        resistorData_->setInteger(static_cast<int32_t>(picker->selectedRowInComponent(IntegerWheel)));
+        resistorData_->setFraction(static_cast<int32_t>(picker->selectedRowInComponent(FractionWheel)));
+        resistorData_->setMagnitude(static_cast<int32_t>(picker->selectedRowInComponent(MagnitudeWheel)));
+        resistorData_->setTolerance(static_cast<int32_t>(picker->selectedRowInComponent(ToleranceWheel)));
         if (ui::Label* label = resistorData_->resistorLabel())
-            label->setText(panels::valueText(res_integer()[static_cast<size_t>(a)], res_fraction[static_cast<size_t>(b)],
-                                             static_cast<int32_t>(m), static_cast<int32_t>(k)));
+            label->setText(*text);
     }
     HideResistorPicker(sender);
 }

@@ -1,7 +1,12 @@
 /// \file Reading a typed resistor value.
 #include "panels/TypedResistor.h"
 
+#include "panels/ResistorTables.h"
+
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <vector>
 
 namespace panels {
 
@@ -19,7 +24,21 @@ std::optional<double> multiplierOf(char c)
     }
 }
 
-// The digits of `text` from `at` on, as a whole number and as a fraction; `at` moves past them.
+// The whole character (a UTF-8 sequence) that starts at `at`, quoted, for a problem's words.
+std::string quoted(std::string_view text, size_t at)
+{
+    size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    return "\u201C" + std::string(text.substr(at, end - at)) + "\u201D";
+}
+
+std::string notAMultiplier(std::string_view text, size_t at)
+{
+    return quoted(text, at) + " is not a multiplier: use R, k or M";
+}
+
+// The digits of `text` from `at` on, as a whole number or as a fraction; `at` moves past them.
 void readDigits(std::string_view text, size_t& at, double& whole, double& fraction, bool asFraction)
 {
     double scale = 0.1;
@@ -34,65 +53,127 @@ void readDigits(std::string_view text, size_t& at, double& whole, double& fracti
     }
 }
 
-std::optional<double> readValue(std::string_view token)
+// Ohms from `token`, or why it holds none. The decimal comma is already a point.
+std::optional<double> readValue(std::string_view token, std::string& problem)
 {
+    auto refuse = [&](std::string why) {
+        problem = std::move(why);
+        return std::nullopt;
+    };
+    if (token.empty())
+        return refuse("no value before the tolerance");
+    if (token[0] == '-' || token[0] == '+')
+        return refuse("a resistance has no sign");
     size_t at = 0;
     double whole = 0, fraction = 0;
     readDigits(token, at, whole, fraction, false);
-    bool integerDigits = at > 0;
+    const bool integerDigits = at > 0;
     double multiplier = 1;
     if (at < token.size() && token[at] == '.') {
         size_t from = ++at;
         readDigits(token, at, whole, fraction, true);
         if (!integerDigits && at == from)
-            return std::nullopt; // a lone point
+            return refuse("a point without digits");
         if (at < token.size()) {
-            auto m = multiplierOf(token[at++]);
+            if (token[at] == '.')
+                return refuse("two decimal points");
+            auto m = multiplierOf(token[at]);
             if (!m)
-                return std::nullopt;
+                return refuse(notAMultiplier(token, at));
             multiplier = *m;
+            if (++at < token.size() && isDigit(token[at]))
+                return refuse("digits after the multiplier: write 4.7k or 4k7");
         }
     } else if (integerDigits && at < token.size()) {
-        auto m = multiplierOf(token[at++]);
+        auto m = multiplierOf(token[at]);
         if (!m)
-            return std::nullopt;
+            return refuse(notAMultiplier(token, at));
         multiplier = *m;
+        ++at;
         readDigits(token, at, whole, fraction, true); // "4k7": the multiplier stands for the point
+        if (at < token.size() && multiplierOf(token[at]))
+            return refuse("a second multiplier");
+        if (at < token.size() && token[at] == '.')
+            return refuse("a point after the multiplier that stands for it");
     } else if (!integerDigits) {
-        return std::nullopt;
+        return refuse(multiplierOf(token[0]) ? "no digits before the multiplier" : quoted(token, 0) + " is not a digit");
     }
     if (at != token.size())
-        return std::nullopt;
+        return refuse(quoted(token, at) + " after the value");
     return (whole + fraction) * multiplier;
+}
+
+// The tolerance row spelt `text`: a title of the wheel ("0.1%"), or one without its "%".
+std::optional<int32_t> toleranceSpelt(std::string_view text)
+{
+    const auto rows = toleranceRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        std::string_view title = rows[row].title;
+        if (text == title || text == title.substr(0, title.size() - 1))
+            return static_cast<int32_t>(row);
+    }
+    return std::nullopt;
+}
+
+std::string notATolerance(std::string_view text)
+{
+    std::vector<ToleranceRow> rows(toleranceRows().begin(), toleranceRows().end());
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.percent < b.percent; });
+    std::string list;
+    for (size_t i = 0; i < rows.size(); ++i)
+        list += std::string(i == 0 ? "" : i + 1 == rows.size() ? " or " : ", ") + rows[i].title;
+    return "\u201C" + std::string(text) + "\u201D is not a tolerance: use " + list;
+}
+
+std::string_view trimmed(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
 }
 
 } // namespace
 
-std::optional<TypedResistor> readTypedResistor(std::string_view text)
+TypedReading readTypedResistor(std::string_view typed)
 {
-    auto trim = [](std::string_view t) {
-        while (!t.empty() && t.front() == ' ')
-            t.remove_prefix(1);
-        while (!t.empty() && t.back() == ' ')
-            t.remove_suffix(1);
-        return t;
-    };
-    text = trim(text);
-    size_t space = text.find(' ');
-    auto value = readValue(text.substr(0, space));
-    if (!value)
-        return std::nullopt;
-    TypedResistor typed{static_cast<float>(*value), std::nullopt};
-    if (space == std::string_view::npos)
-        return typed;
-    std::string_view tolerance = trim(text.substr(space));
-    if (tolerance == "1" || tolerance == "1%")
-        typed.tolerance = 1.0f;
-    else if (tolerance == "5" || tolerance == "5%")
-        typed.tolerance = 5.0f;
-    else
-        return std::nullopt;
-    return typed;
+    std::string text(trimmed(typed));
+    std::replace(text.begin(), text.end(), ',', '.'); // the decimal comma, as the keypad takes it
+    TypedReading reading;
+    if (text.empty()) {
+        reading.problem = "nothing typed";
+        return reading;
+    }
+    std::string_view valuePart = text;
+    std::optional<int32_t> toleranceRow;
+    if (size_t space = valuePart.find(' '); space != std::string_view::npos) {
+        std::string_view tolerance = trimmed(valuePart.substr(space));
+        valuePart = valuePart.substr(0, space);
+        toleranceRow = toleranceSpelt(tolerance);
+        if (!toleranceRow) {
+            reading.problem = notATolerance(tolerance);
+            return reading;
+        }
+    } else if (valuePart.back() == '%') {
+        // Glued to the value: the longest ending that is a tolerance ("10k1%" is 10k at 1 %).
+        for (size_t length = valuePart.size(); length > 1 && !toleranceRow; --length) {
+            std::string_view ending = valuePart.substr(valuePart.size() - length);
+            if ((toleranceRow = toleranceSpelt(ending)))
+                valuePart.remove_suffix(length);
+        }
+        if (!toleranceRow) {
+            size_t start = valuePart.size() - 1; // the number before the "%"
+            while (start > 0 && (isDigit(valuePart[start - 1]) || valuePart[start - 1] == '.'))
+                --start;
+            reading.problem = notATolerance(valuePart.substr(start));
+            return reading;
+        }
+    }
+    auto ohms = readValue(valuePart, reading.problem);
+    if (ohms)
+        reading.resistor = TypedResistor{static_cast<float>(std::min(*ohms, double(FLT_MAX))), toleranceRow};
+    return reading;
 }
 
 } // namespace panels

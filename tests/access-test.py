@@ -159,7 +159,7 @@ for field in ("r1Field", "r2Field"):
     magnitude = wheels[2].get_selected_child(0)
     check("the magnitude wheel's selected row", (magnitude.get_role(), magnitude.get_name()),
           (Atspi.Role.LIST_ITEM, "K"))
-    check("the tolerance wheel's rows", [r.get_name() for r in walk(wheels[3])][1:], ["1%", "5%"])
+    check("the tolerance wheel's rows", [r.get_name() for r in walk(wheels[3])][1:], ["1%", "5%", "0.1%", "0.25%", "0.5%", "2%", "10%", "20%"])
     if field == "r1Field":
         # The arrow keys choose a wheel; the one chosen is reported as focused.
         subprocess.run(["xdotool", "mousemove", "--window", window, "10", "10", "key", "Right"], check=True)

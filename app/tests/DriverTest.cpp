@@ -656,7 +656,7 @@ TEST(Driver, ThePanelsThroughTheDriverAloneFromTypingToChoosingWhatToCompute)
         {"advance 0.25"},
         {"text resistorID", "R1\n"},
         {"rows 2", "\u03A9|K|M\n"},
-        {"rows 3", "1%|5%\n"},
+        {"rows 3", "1%|5%|0.1%|0.25%|0.5%|2%|10%|20%\n"},
         {"selected 0", "0\n"},
         {"selected 1", "0\n"},
         {"selected 2", "1\n"},

@@ -108,7 +108,7 @@ TEST_F(ResistorPickerTest, TheWheelsListTheTablesRowsAndTheFixedMagnitudesAndTol
     EXPECT_EQ(open.picker().numberOfRowsInComponent(0), 57) << "the 57 keys of Resistors_K_5P";
     EXPECT_EQ(open.rows(1), ".0|.1|.2|.3|.5|.6|.8");
     EXPECT_EQ(open.rows(2), "\u03A9|K|M");
-    EXPECT_EQ(open.rows(3), "1%|5%");
+    EXPECT_EQ(open.rows(3), "1%|5%|0.1%|0.25%|0.5%|2%|10%|20%");
     std::vector<std::string> names;
     for (long component = 0; component < 5; ++component)
         names.push_back(open.picker().accessibilityLabelForComponent(component));
@@ -159,6 +159,69 @@ TEST_F(ResistorPickerTest, DoneWritesTheRowsAndTheTextThenClosesAndThenTellsTheD
     EXPECT_EQ(open.controller->view()->frame(), (ui::Rect{0, 480, 320, 460}));
     EXPECT_EQ(open.record->get_Value(), 4700.0f) << "the record's value and tolerance stay";
     EXPECT_EQ(open.record->get_Tolerance(), 5.0f);
+}
+
+// Typed as the user does, a character at a time; what the wheels and the note show at the end.
+TEST_F(ResistorPickerTest, ATypedValueTurnsTheWheelsAndTheNoteSaysWhatDoneSets)
+{
+    struct Case { const char* typed; const char* shown; const char* note; };
+    const Case cases[] = {
+        {"10k2 0.1%", "10 .2 K 0.1%", "Done sets 10.2K 0.1%"},
+        {"10k1%", "10 .0 K 1%", "Done sets 10.0K 1%"},
+        {"4,7k", "4 .7 K 5%", "Done sets 4.7K 5%"},
+        {"1,5M", "1 .5 M 5%", "Done sets 1.5M 5%"},
+        {"4k7 2%", "4 .70 K 2%", "Done sets 4.70K 2%"},
+        {"82k 10%", "82  K 10%", "Done sets 82K 10%"},
+        // Beyond either end of the table, the end it is beyond.
+        {"500M", "91  M 5%", "Done sets 91M 5%"},
+        {"500M 0.5%", "98 .8 M 0.5%", "Done sets 98.8M 0.5%"},
+        {"99999999999999999999999999999999999999999M", "91  M 5%", "Done sets 91M 5%"},
+        {"0", "1 .0 \u03A9 5%", "Done sets 1.0 5%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OpenPicker open(1000, 5);
+        for (const char* at = c.typed; *at; ++at)
+            open.controller->typedValue->insertText(std::string(1, *at));
+        EXPECT_EQ(open.shown(), c.shown);
+        EXPECT_EQ(open.controller->typedValueNote->text(), c.note);
+        EXPECT_EQ(open.controller->typedValue->textColor(), ui::Color::colorWithRed(1, 1, 1, 1));
+        open.controller->donePressed(nullptr);
+        ASSERT_EQ(open.heard.size(), 1u);
+        EXPECT_EQ(open.label.text(), std::string(c.note).substr(10));
+    }
+}
+
+// What its first characters read as must not stand for the whole: the wheels stay where that
+// left them, the field shows the text refused, and Done does not take the wheels for it.
+TEST_F(ResistorPickerTest, TextThatIsNoValueIsRefusedInTheFieldAndByDone)
+{
+    struct Case { const char* typed; const char* shown; const char* note; };
+    const Case cases[] = {
+        {"1e999", "1 .0 \u03A9 5%", "Not a value: \u201Ce\u201D is not a multiplier: use R, k or M"},
+        {"-0", "1 .0 K 5%", "Not a value: a resistance has no sign"},
+        {"4k7k", "4 .7 K 5%", "Not a value: a second multiplier"},
+        {"4.7k5", "4 .7 K 5%", "Not a value: digits after the multiplier: write 4.7k or 4k7"},
+        {"4k7 3%", "4 .7 K 5%",
+         "Not a value: \u201C3%\u201D is not a tolerance: use 0.1%, 0.25%, 0.5%, 1%, 2%, 5%, 10% or 20%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OpenPicker open(1000, 5);
+        for (const char* at = c.typed; *at; ++at)
+            open.controller->typedValue->insertText(std::string(1, *at));
+        EXPECT_EQ(open.shown(), c.shown);
+        EXPECT_EQ(open.controller->typedValueNote->text(), c.note);
+        EXPECT_NE(open.controller->typedValue->textColor(), ui::Color::colorWithRed(1, 1, 1, 1));
+        open.controller->donePressed(nullptr);
+        EXPECT_TRUE(open.heard.empty()) << "Done wrote " << open.label.text();
+        EXPECT_EQ(open.controller->view()->frame().y, 0) << "the panel stays open";
+        // Emptied, the field refuses nothing, and Done takes the wheels again.
+        open.controller->typedValue->clear();
+        EXPECT_EQ(open.controller->typedValueNote->text(), "");
+        open.controller->donePressed(nullptr);
+        EXPECT_EQ(open.heard.size(), 1u);
+    }
 }
 
 TEST_F(ResistorPickerTest, ADelegateWithoutPickerDoneGetsNoCallAndThePanelStillCloses)

@@ -16,9 +16,6 @@ namespace {
 foundation::ManualClock clock_;
 FuzzResources* resources;
 
-const char* const tables[] = {"Resistors_OHM_1P", "Resistors_K_1P", "Resistors_M_1P",
-                              "Resistors_OHM_5P", "Resistors_K_5P", "Resistors_M_5P"};
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -30,7 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// The input: the resistor's value and tolerance, up to eight turns of a wheel, then the table.
+// The input: the resistor's value and tolerance, up to eight turns of a wheel, then the table
+// that stands for every table.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider input(data, size);
@@ -41,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < turnCount; ++i)
         turns[i] = {input.ConsumeIntegralInRange<long>(0, 3), input.ConsumeIntegralInRange<long>(0, 200)};
     const std::string table = input.ConsumeRemainingBytesAsString();
-    for (const char* name : tables)
-        resources->replace(name, reinterpret_cast<const uint8_t*>(table.data()), table.size());
+    for (int32_t magnitudeRow = 0; magnitudeRow < 3; ++magnitudeRow) {
+        for (int32_t toleranceRow = 0; toleranceRow < int32_t(panels::toleranceRows().size()); ++toleranceRow)
+            resources->replace(panels::rowRule(magnitudeRow, toleranceRow), reinterpret_cast<const uint8_t*>(table.data()),
+                               table.size());
+    }
 
     ui::Label label;
     std::array<int32_t, 4> slots{};

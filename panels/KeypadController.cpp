@@ -30,6 +30,7 @@ KeypadController::KeypadController() : Panel("KeypadController")
 {
     outlet("value", value, "Label");
     outlet("voltageID", voltageID, "Label");
+    outlet("entryNote", entryNote, "Label");
     action("ButtonPressed:", [this](ui::Control* sender) { ButtonPressed(sender); });
     action("ButtonReleased:", [this](ui::Control* sender) { ButtonReleased(sender); });
     action("BackspacePressed:", [this](ui::Control* sender) { BackspacePressed(sender); });
@@ -51,7 +52,13 @@ void KeypadController::ButtonPressed(ui::Control* sender)
 {
     audio::AudioServicesPlaySystemSound(buttonDownSoundID_);
     entry_->press(sender->tag());
+    showEntry();
+}
+
+void KeypadController::showEntry()
+{
     value->setText(entry_->display());
+    entryNote->setText(entry_->refusal());
 }
 
 void KeypadController::ButtonReleased(ui::Control*) {}
@@ -60,7 +67,7 @@ void KeypadController::BackspacePressed(ui::Control*)
 {
     audio::AudioServicesPlaySystemSound(buttonDownSoundID_);
     entry_->removeLast();
-    value->setText(entry_->display());
+    showEntry();
 }
 
 void KeypadController::DonePressed(ui::Control* sender)

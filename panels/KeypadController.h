@@ -38,10 +38,13 @@ public:
     // Outlets.
     ui::Label* value = nullptr;     // the display
     ui::Label* voltageID = nullptr; // the voltage's name
+    ui::Label* entryNote = nullptr; // why a key changed nothing
 
 private:
     // What is typed, which a screen reader then speaks as it changes; it draws no ring.
     ui::View* firstFocus() override { return value; }
+    // The display and the note after a key.
+    void showEntry();
 
     std::optional<panels::KeypadEntry> entry_; // from the view's load on
     audio::SystemSoundID buttonDownSoundID_ = 0;

@@ -3,6 +3,8 @@
 
 #include "foundation/Text.h"
 
+#include <algorithm>
+
 namespace panels {
 
 namespace {
@@ -12,9 +14,17 @@ constexpr long clearTag = 11;
 
 void KeypadEntry::press(long tag)
 {
+    refusal_.clear();
     // Negative tags are no digits: no key may put a minus sign on the display.
     if (tag >= 0 && tag <= 9) {
-        if (!firstCharacter_) {
+        // Until the first key the display holds the layout's text, none of it typed.
+        const auto digits = firstCharacter_ ? 0 : std::count_if(display_.begin(), display_.end(), [](char c) { return c != '.'; });
+        const auto decimals = decimalPointUsed_ ? display_.size() - display_.find('.') - 1 : 0;
+        if (digits >= mostDigits) {
+            refusal_ = foundation::format("%d digits at most: the figures carry no more", mostDigits);
+        } else if (decimals >= mostDecimals) {
+            refusal_ = foundation::format("%d decimals at most: the figures show no more", mostDecimals);
+        } else if (!firstCharacter_) {
             display_ += foundation::format("%ld", tag);
         } else if (tag != 0) { // a leading zero cannot be typed
             display_ = foundation::format("%ld", tag);
@@ -33,6 +43,7 @@ void KeypadEntry::press(long tag)
 
 void KeypadEntry::removeLast()
 {
+    refusal_.clear();
     if (firstCharacter_) // nothing typed: the display holds the layout's text or the clear key's 0
         return;
     if (display_.back() == '.')

@@ -19,10 +19,15 @@ TEST_F(KeypadControllerTest, EveryKeyOfTheLayoutCarriesItsTag)
     showKeypad("Vin");
     EXPECT_EQ(keypad().voltageID->text(), "Vin");
     EXPECT_EQ(keypad().value->text(), "0") << "the layout's text, the same as after clear";
-    type({"key1", "key2", "key3", "key4", "key5", "key6", "key7", "key8", "key9", "key0", "key10", "key5"});
-    EXPECT_EQ(keypad().value->text(), "1234567890.5");
+    type({"key1", "key2", "key3", "key4", "key10", "key5", "key6", "key7"});
+    EXPECT_EQ(keypad().value->text(), "1234.567");
+    EXPECT_EQ(keypad().entryNote->text(), "");
+    tap("key8");
+    EXPECT_EQ(keypad().value->text(), "1234.567") << "seven digits at most";
+    EXPECT_EQ(keypad().entryNote->text(), "7 digits at most: the figures carry no more");
     tap("key10");
-    EXPECT_EQ(keypad().value->text(), "1234567890.5") << "a second point is ignored";
+    EXPECT_EQ(keypad().value->text(), "1234.567") << "a second point is ignored";
+    EXPECT_EQ(keypad().entryNote->text(), "") << "the note is about the last key only";
     tap("key11");
     EXPECT_EQ(keypad().value->text(), "0");
     type({"key0", "key10"});

@@ -45,7 +45,11 @@ TEST(KeypadEntry, FollowsTheKeyTransitionTable)
         {"point after clear", {4, point, clear, point}, ".", false, true},
         {"tags above 11 do nothing", {12, 4, 99}, "4", false, false},
         {"negative tags do nothing", {-1, 4, -7}, "4", false, false},
-        {"no digit limit", {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, "999999999999", false, false},
+        {"seven digits at most", {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, "9999999", false, false},
+        {"seven with a point", {1, 2, 3, 4, point, 5, 6, 7, 8}, "1234.567", false, true},
+        {"three decimals at most", {1, point, 2, 3, 4, 5}, "1.234", false, true},
+        {"three decimals after a point first", {point, 0, 0, 1, 5}, ".001", false, true},
+        {"a point after seven digits", {1, 2, 3, 4, 5, 6, 7, point, 8}, "1234567.", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +96,29 @@ TEST(KeypadEntry, BackspaceTakesBackTheLastCharacterTypedDownToTheLayoutsText)
         EXPECT_EQ(entry.firstCharacter(), c.firstCharacter);
         EXPECT_EQ(entry.decimalPointUsed(), c.decimalPointUsed);
     }
+}
+
+TEST(KeypadEntry, SaysWhyADigitBeyondTheLengthChangesNothing)
+{
+    KeypadEntry entry("0");
+    for (long key : {1, 2, 3, 4, 5, 6, 7})
+        entry.press(key);
+    entry.press(8);
+    EXPECT_EQ(entry.refusal(), "7 digits at most: the figures carry no more");
+    entry.removeLast();
+    EXPECT_EQ(entry.refusal(), "");
+    entry.press(10);
+    entry.press(1);
+    entry.press(2);
+    EXPECT_EQ(entry.display(), "123456.1");
+    EXPECT_EQ(entry.refusal(), "7 digits at most: the figures carry no more");
+    entry.press(11);
+    for (long key : {10, 1, 2, 3, 4})
+        entry.press(key);
+    EXPECT_EQ(entry.display(), ".123");
+    EXPECT_EQ(entry.refusal(), "3 decimals at most: the figures show no more");
+    entry.press(10);
+    EXPECT_EQ(entry.refusal(), "") << "only the last key's";
 }
 
 TEST(StripTrailingZeroes, RemovesTheZerosEndingTheFraction)

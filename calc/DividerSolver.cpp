@@ -3,6 +3,7 @@
 
 #include "calc/DividerArithmetic.h"
 #include "calc/ValueText.h"
+#include "panels/ResistorTables.h"
 #include "foundation/Text.h"
 #include "scene/ResistorModel.h"
 
@@ -29,9 +30,9 @@ void MainViewController::solve()
     }
     clearHighsAndLows();
     clearParts();
-    r1Model()->setToleranceBand(toleranceIndex[0] != 0);
+    r1Model()->setTolerance(panels::toleranceRowAt(toleranceIndex[0]).percent);
     const float t1 = toleranceFraction(toleranceIndex[0]);
-    r2Model()->setToleranceBand(toleranceIndex[1] != 0);
+    r2Model()->setTolerance(panels::toleranceRowAt(toleranceIndex[1]).percent);
     const float t2 = toleranceFraction(toleranceIndex[1]);
 
     if (solvingFor == SolveForUnset) {

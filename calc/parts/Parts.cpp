@@ -21,7 +21,7 @@ Series Series::load(int32_t toleranceRow)
 }
 
 Series::Series(const std::array<panels::ValueTable, 3>& tables, int32_t toleranceRow)
-    : toleranceRow_(toleranceRow == 0 ? 0 : 1)
+    : toleranceRow_(toleranceRow)
 {
     for (int32_t magnitudeRow = 0; magnitudeRow < 3; ++magnitudeRow) {
         const auto& table = tables[static_cast<size_t>(magnitudeRow)];
@@ -43,7 +43,7 @@ Series::Series(const std::array<panels::ValueTable, 3>& tables, int32_t toleranc
 
 float Series::tolerance() const { return toleranceFraction(toleranceRow_); }
 
-const char* Series::toleranceText() const { return toleranceRow_ == 0 ? "1%" : "5%"; }
+const char* Series::toleranceText() const { return panels::toleranceRowAt(toleranceRow_).title; }
 
 float errorPercent(float vout, float wanted) { return (vout - wanted) / wanted * 100.0f; }
 

@@ -1,8 +1,8 @@
 /// \file From a computed value to resistors one can buy: the standard values of a tolerance, the
 /// ones nearest to a computed resistor, and the best pairs for a wanted Vout.
 ///
-/// Plain logic: no labels, panels or drawing. The values are the picker's own tables (the 5 %
-/// tables hold E24, the 1 % tables E96 and E24, IEC 60063), read through panels::loadValueTable,
+/// Plain logic: no labels, panels or drawing. The values are the picker's own tables of each
+/// tolerance (panels::toleranceRows(), IEC 60063), read through panels::loadValueTable,
 /// and every value carries the text and the four row slots the picker would write for it, so a
 /// screen takes one in exactly as if it had been picked:
 ///
@@ -35,15 +35,15 @@ struct Part {
     int32_t integerRow = 0;   ///< row of the integer wheel in its table's integer list
     int32_t fractionRow = 0;  ///< row of the fraction wheel in that integer's fraction list
     int32_t magnitudeRow = 0; ///< 0 Ω, 1 K, 2 M
-    int32_t toleranceRow = 0; ///< 0 for 1 %, 1 for 5 %
+    int32_t toleranceRow = 0; ///< a row of panels::toleranceRows(): 0 for 1 %, 1 for 5 % …
 };
 
 /// The standard values of one tolerance: all entries of its Ω, K and M tables, ascending.
 /// Load each series once and keep it; the searches below take it by reference.
 class Series {
 public:
-    /// The three tables of tolerance row `toleranceRow` (0: the 1 % tables, any other: the 5 %
-    /// ones), from the bundle. A missing or unusable table adds no values.
+    /// The three tables of tolerance row `toleranceRow` (panels::rowRule()), from the bundle. A
+    /// missing or unusable table adds no values.
     static Series load(int32_t toleranceRow);
 
     /// From tables already loaded, in magnitude order Ω, K, M; tests pass small ones.
@@ -54,9 +54,9 @@ public:
     /// The values' ohms alone, in the same order, for the searches.
     const std::vector<float>& ohms() const { return ohms_; }
     int32_t toleranceRow() const { return toleranceRow_; }
-    /// The solver's tolerance fraction of this series: 0.01 or 0.05.
+    /// The solver's tolerance fraction of this series: 0.01 for 1 % ….
     float tolerance() const;
-    /// "1%" or "5%".
+    /// The tolerance wheel's title: "1%", "5%", "0.1%" ….
     const char* toleranceText() const;
 
 private:

@@ -48,7 +48,9 @@ PartsStrip::Outlets<ui::Control> PartsStrip::controlOutlets() { return {{"neares
 
 const parts::Series& PartsStrip::series(int32_t toleranceRow)
 {
-    auto& series = series_[toleranceRow == 0 ? 0 : 1];
+    // A row the wheel lacks stands for 5 %, as toleranceRowAt() has it.
+    const auto rows = panels::toleranceRows().size();
+    auto& series = series_[toleranceRow >= 0 && size_t(toleranceRow) < rows ? size_t(toleranceRow) : 1];
     if (!series)
         series = parts::Series::load(toleranceRow);
     return *series;

@@ -36,7 +36,7 @@ public:
     /// Whether the sentence for impossible inputs shows; it takes the voltage instructions' place.
     bool showsSentence() const { return !dividerSentence->isHidden(); }
 
-    /// The standard values of a tolerance row (0: 1 %, else 5 %), loaded at the first need.
+    /// The standard values of a tolerance row (panels::toleranceRows()), loaded at the first need.
     const parts::Series& series(int32_t toleranceRow);
     /// The standard values beside the resistor computed last; empty when none was.
     const parts::NearestValues& nearest() const { return nearest_; }
@@ -57,6 +57,7 @@ public:
     ui::Label* r2PowerLabel = nullptr;
 
 private:
-    std::array<std::optional<parts::Series>, 2> series_; // by tolerance row: 1 %, 5 %
+    std::vector<std::optional<parts::Series>> series_ = std::vector<std::optional<parts::Series>>(
+        panels::toleranceRows().size()); // by tolerance row
     parts::NearestValues nearest_;
 };

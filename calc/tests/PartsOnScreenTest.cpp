@@ -234,6 +234,29 @@ TEST_F(PartsOnScreenTest, EveryCalculationShowsTheWorstCasePowerWithTheRatingItN
     EXPECT_TRUE(screen.partsStrip().r1PowerLabel->isHidden()) << "an R1 of 0 \u03A9 is no divider to rate";
 }
 
+// Hand-worked, R1 10.2K at 0.1 % and R2 10K at 10 % from 10 V: Hi 10 x 11 / (10.1898 + 11) = 5.191 V,
+// Lo 10 x 9 / (10.2102 + 9) = 4.685 V; R1 takes the most with R2 at 9K and itself at 10.1898K,
+// (10 / 19189.8)^2 x 10189.8 = 2.767 mW; R2 at 10.1898K, (10 / 20379.6)^2 x 10189.8 = 2.453 mW.
+TEST_F(PartsOnScreenTest, EachResistorCountsWithItsOwnTolerance)
+{
+    screen.toleranceIndex = {2, 6}; // 0.1 %, 10 %
+    given("Vin: 10V", "Vout: ?", "10.2K 0.1%", "10K 10%");
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 4.950V");
+    EXPECT_EQ(screen.vOutHi->text(), "Hi: 5.191V");
+    EXPECT_EQ(screen.vOutLo->text(), "Lo: 4.685V");
+    EXPECT_EQ(screen.partsStrip().r1PowerLabel->text(), "R1 \u2264 2.767mW");
+    EXPECT_EQ(screen.partsStrip().r2PowerLabel->text(), "R2 \u2264 2.453mW");
+    EXPECT_EQ(screen.r1Model()->tolerance(), 0.1f);
+    EXPECT_EQ(screen.r2Model()->tolerance(), 10.0f);
+
+    // A computed R1 at 2 % is offered E48 and E24: 10K x 5 / 3.3 - 10K = 5.152K lies between 5.11K and 5.36K.
+    screen.toleranceIndex = {5, 5};
+    given("Vin: 5V", "Vout: 3.3V", "R1: ?", "10.0K 2%");
+    EXPECT_EQ(screen.partsStrip().nearestCaption->text(), "Standard R1, 2%:");
+    EXPECT_EQ(screen.partsStrip().nearestBelowValue->text(), "5.11K 2%");
+    EXPECT_EQ(screen.partsStrip().nearestAboveValue->text(), "5.36K 2%");
+}
+
 TEST_F(PartsOnScreenTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
 {
     ASSERT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.");

@@ -318,6 +318,11 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
 {
     partsStrip_.show(static_cast<SolveFor>(solvingFor), vin, vout, r1, r2, toleranceIndex);
     voltageInstructions->setHidden(partsStrip_.showsSentence());
+    // No divider: a current or a power worked out from a negative or infinite resistor means nothing.
+    if (partsStrip_.showsSentence()) {
+        currentLabel->setHidden(true);
+        powerLabel->setHidden(true);
+    }
 }
 
 // The three inputs of the strip and the best-pairs panel, which take part in undo.

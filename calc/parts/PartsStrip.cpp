@@ -66,15 +66,17 @@ void PartsStrip::clear()
 
 void PartsStrip::show(SolveFor computed, float vin, float vout, float r1, float r2, const std::array<int32_t, 2>& toleranceRows)
 {
-    // The figures stay as computed; the sentence says why they make no sense.
-    if (auto sentence = parts::impossibleInputSentence(computed, vin, vout, r1, r2)) {
+    // The figures stay as computed; the sentence says why they make no sense, and no power
+    // worked out from them stands beside it.
+    const auto sentence = parts::impossibleInputSentence(computed, vin, vout, r1, r2);
+    if (sentence) {
         dividerSentence->setText(*sentence);
         dividerSentence->setHidden(false);
     }
 
     const float t1 = toleranceFraction(toleranceRows[0]);
     const float t2 = toleranceFraction(toleranceRows[1]);
-    if (auto worst = parts::worstCasePower(vin, r1, t1, r2, t2)) {
+    if (auto worst = parts::worstCasePower(vin, r1, t1, r2, t2); worst && !sentence) {
         showWorstPower(*r1PowerLabel, "R1", worst->r1Watts, worst->r1Rating);
         showWorstPower(*r2PowerLabel, "R2", worst->r2Watts, worst->r2Rating);
     }

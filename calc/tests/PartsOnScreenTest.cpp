@@ -270,8 +270,21 @@ TEST_F(PartsOnScreenTest, InputsNoDividerCanMeetGetASentenceAndKeepTheirFigure)
     EXPECT_EQ(screen.r2_value->text(), resistanceText(INFINITY));
     EXPECT_EQ(screen.partsStrip().dividerSentence->text(), "Vout must be below Vin for a divider");
 
+    // Beside the sentence, no current, power or worst-case power worked out from the impossible
+    // divider (R1 -97.778 gave 40.909mA and 204.545mW); the note says why no standard value.
+    given("Vin: 5V", "Vout: 9V", "R1: ?", "220 5%");
+    EXPECT_EQ(screen.partsStrip().dividerSentence->text(), "Vout must be below Vin for a divider");
+    for (ui::View* view : std::initializer_list<ui::View*>{screen.currentLabel, screen.powerLabel,
+                                                           screen.partsStrip().r1PowerLabel, screen.partsStrip().r2PowerLabel,
+                                                           screen.partsStrip().nearestBelow})
+        EXPECT_TRUE(view->isHidden()) << view->name();
+    EXPECT_FALSE(screen.partsStrip().nearestNote->isHidden());
+
     given("Vin: 5V", "Vout: 2.5V", "R1: ?", "4.7K 5%");
     EXPECT_TRUE(screen.partsStrip().dividerSentence->isHidden());
+    EXPECT_FALSE(screen.currentLabel->isHidden());
+    EXPECT_FALSE(screen.powerLabel->isHidden());
+    EXPECT_FALSE(screen.partsStrip().r1PowerLabel->isHidden());
     EXPECT_FALSE(screen.voltageInstructions->isHidden());
     EXPECT_EQ(screen.voltageInstructions->text(), "Tap Vin or Vout to type a voltage.") << "untouched";
 }

@@ -19,7 +19,7 @@ struct ToleranceRow {
     float fraction;     ///< the solver's tolerance fraction: 0.01 for 1 %
     const char* title;  ///< the wheel's title and the label's tolerance: "1%"
     const char* tables; ///< the tables' suffix: "Resistors_K_" + "1P"
-    const char* series; ///< the values, for people: "E96 + E24"
+    const char* series; ///< the values, for people: "E96+E24"
 };
 
 /// The tolerance wheel's rows: 1 % (row 0) and 5 % (row 1), as before there were more, then

@@ -103,8 +103,8 @@ check() {
   if [ "$(label "$1")" != "$2" ]; then echo "FAIL: $1 shows \"$(label "$1")\", not \"$2\""; status=1; fi
 }
 check vInLabel "Vin: 20V"
-check r1_value "1.5K 5%"  # the best pair over E24 with R1 + R2 from 1 kΩ to 1 MΩ
-check r2_value "750 5%"
+check r1_value "15K 5%"  # the best pair over E24 with R1 + R2 from 1 kΩ to 1 MΩ, at the decade nearest 31.6 kΩ
+check r2_value "7.5K 5%"
 check vOutLabel "Vout: 6.667V"
 # A PNG's width and height stand in its first chunk, from byte 16, as two 4-byte numbers.
 shot=$(od -An -j16 -N8 -tu1 "$out/window-test.png" | awk '{ printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')

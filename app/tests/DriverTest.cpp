@@ -801,7 +801,8 @@ TEST(Driver, ThePictureKeptAndDrawnAgainWhereDamagedEqualsAWholeRedrawAfterEvery
 }
 
 // 5 V to 3.3 V over E24, as calc/parts/tests/data/parts_oracle.py works it out in exact fractions:
-// 470 over 910 gives 3.297101 V (-0.087835 %), Hi 3.407632 V, Lo 3.182990 V, 3.623188 mA.
+// 4.7K over 9.1K gives 3.297101 V (-0.087835 %), Hi 3.407632 V, Lo 3.182990 V, 362.319 uA; the
+// second choice, 6.2K over 12K, 3.296703 V (-0.099900 %), Hi 3.407247 V, 274.725 uA.
 TEST(Driver, TheStandardPartsByTheirWordsAndKeys)
 {
     expectTranscript({
@@ -818,14 +819,16 @@ TEST(Driver, TheStandardPartsByTheirWordsAndKeys)
         {"key p"},
         {"advance 0.3"},
         {"pairs",
-         "1|470 5%|910 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|3.623mA\n"
-         "2|4.7K 5%|9.1K 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|362.319\u00B5A\n"
-         "3|47K 5%|91K 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|36.232\u00B5A\n"
-         "4|620 5%|1.2K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|2.747mA\n"
-         "5|6.2K 5%|12K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|274.725\u00B5A\n"
-         "6|62K 5%|120K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|27.473\u00B5A\n"
-         "7|2.0K 5%|3.9K 5%|3.305V|+0.154%|Hi: 3.415V|Lo: 3.191V|847.458\u00B5A\n"
-         "8|20K 5%|39K 5%|3.305V|+0.154%|Hi: 3.415V|Lo: 3.191V|84.746\u00B5A\n"},
+         // Eight choices: 470 over 910 and its decades count once, shown at the one nearest the
+         // middle of 1 k\u03A9 to 1 M\u03A9.
+         "1|4.7K 5%|9.1K 5%|3.297V|-0.088%|Hi: 3.408V|Lo: 3.183V|362.319\u00B5A\n"
+         "2|6.2K 5%|12K 5%|3.297V|-0.100%|Hi: 3.407V|Lo: 3.183V|274.725\u00B5A\n"
+         "3|20K 5%|39K 5%|3.305V|+0.154%|Hi: 3.415V|Lo: 3.191V|84.746\u00B5A\n"
+         "4|8.2K 5%|16K 5%|3.306V|+0.175%|Hi: 3.416V|Lo: 3.192V|206.612\u00B5A\n"
+         "5|22K 5%|43K 5%|3.308V|+0.233%|Hi: 3.418V|Lo: 3.194V|76.923\u00B5A\n"
+         "6|24K 5%|47K 5%|3.310V|+0.299%|Hi: 3.420V|Lo: 3.196V|70.423\u00B5A\n"
+         "7|3.9K 5%|7.5K 5%|3.289V|-0.319%|Hi: 3.400V|Lo: 3.175V|438.596\u00B5A\n"
+         "8|5.1K 5%|10K 5%|3.311V|+0.341%|Hi: 3.421V|Lo: 3.198V|331.126\u00B5A\n"},
         {"choose 9", "", "choose: the best-pairs list has no row 9"},
         {"key Escape"},
         {"advance 0.3"},
@@ -836,11 +839,11 @@ TEST(Driver, TheStandardPartsByTheirWordsAndKeys)
         {"key 2"},
         {"advance 0.3"},
         {"state", "1 0\n"},
-        {"text r1_value", "4.7K 5%\n"},
-        {"text r2_value", "9.1K 5%\n"},
+        {"text r1_value", "6.2K 5%\n"},
+        {"text r2_value", "12K 5%\n"},
         {"text vOutLabel", "Vout: 3.297V\n"},
-        {"text vOutHi", "Hi: 3.408V\n"},
-        {"text currentLabel", "Current: 362.319\u00B5A\n"},
+        {"text vOutHi", "Hi: 3.407V\n"},
+        {"text currentLabel", "Current: 274.725\u00B5A\n"},
         {"nearest", "", "nearest: no resistor is computed"},
         // No divider gives more than Vin: the panel says so in words.
         {"set vOutLabel Vout: 6V"},

@@ -11,12 +11,22 @@ using foundation::format;
 
 namespace {
 
-// The series wheel's rows, with the tolerance row of their tables.
-struct SeriesRow {
-    const char* title;
-    int32_t toleranceRow;
-};
-constexpr SeriesRow seriesRows[] = {{"E24 5%", 1}, {"E96+E24 1%", 0}};
+// The series wheel's rows: E24 at 5 % and E96 + E24 at 1 % first, as before there were more,
+// then every other tolerance of the picker in its order.
+int32_t toleranceRowOfSeriesRow(long row)
+{
+    return row == 0 ? 1 : row == 1 ? 0 : static_cast<int32_t>(row);
+}
+
+long seriesRowCount() { return static_cast<long>(panels::toleranceRows().size()); }
+
+std::string seriesTitle(long row)
+{
+    const panels::ToleranceRow& tolerance = panels::toleranceRowAt(toleranceRowOfSeriesRow(row));
+    return std::string(tolerance.series) + " " + tolerance.title;
+}
+
+const ui::Color outsideToleranceColour = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
 
 // Row r of a range wheel stands for 10^r ohms, titled as the value texts write magnitudes.
 constexpr const char* decadeTitles[] = {"1\u03A9", "10\u03A9", "100\u03A9", "1K", "10K", "100K", "1M", "10M", "100M"};
@@ -55,6 +65,7 @@ BestPairsController::BestPairsController() : Panel("BestPairsController")
 
 void BestPairsController::viewDidLoad()
 {
+    errorColour_ = rows[0].error->textColor();
     request->setText("Vin: " + voltsText(pairsData_->vin) + "   Vout: " + voltsText(pairsData_->vout));
     for (long component = 0; component < 3; ++component) {
         const long row = component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow;
@@ -68,12 +79,12 @@ long BestPairsController::numberOfComponentsInPickerView(ui::PickerView&) { retu
 
 long BestPairsController::pickerViewNumberOfRowsInComponent(ui::PickerView&, long component)
 {
-    return component == 0 ? static_cast<long>(std::size(seriesRows)) : decadeCount;
+    return component == 0 ? seriesRowCount() : decadeCount;
 }
 
 std::string BestPairsController::pickerViewTitleForRow(ui::PickerView&, long row, long component)
 {
-    return component == 0 ? seriesRows[row].title : decadeTitles[row];
+    return component == 0 ? seriesTitle(row) : decadeTitles[row];
 }
 
 std::string BestPairsController::pickerViewAccessibilityLabelForComponent(ui::PickerView&, long component)
@@ -93,12 +104,13 @@ void BestPairsController::pickerViewDidSelectRow(ui::PickerView&, long row, long
 void BestPairsController::search()
 {
     const BestPairsSharedData& data = *pairsData_;
-    const parts::Series& series = data.series(seriesRows[data.seriesRow].toleranceRow);
+    const parts::Series& series = data.series(toleranceRowOfSeriesRow(data.seriesRow));
     best_ = parts::bestPairs(series, {.vin = data.vin,
                                       .vout = data.vout,
                                       .lowestSum = decadeOhms(data.lowestRow),
                                       .highestSum = decadeOhms(data.highestRow),
-                                      .count = rowCount});
+                                      .count = rowCount,
+                                      .distinctChoices = true});
     note->setText(best_.note);
     note->setHidden(best_.note.empty());
     for (size_t i = 0; i < rowCount; ++i) {
@@ -111,6 +123,7 @@ void BestPairsController::search()
         row.r2->setText(pair.r2.text);
         row.vout->setText(voltsText(pair.vout));
         row.error->setText(parts::errorText(pair.errorPercent));
+        row.error->setTextColor(pair.outsideTolerance ? outsideToleranceColour : errorColour_);
         row.hi->setText("Hi: " + voltsText(pair.hi));
         row.lo->setText("Lo: " + voltsText(pair.lo));
         row.current->setText(amperesText(pair.current));

@@ -16,12 +16,13 @@
 /// the wheels' rows (kept from one opening to the next), and the pair the user chose.
 class BestPairsSharedData {
 public:
-    /// The series of a tolerance row (0: 1 %, else 5 %), loaded once by the main screen.
+    /// The series of a tolerance row (panels::toleranceRows()), loaded once by the main screen.
     using SeriesSource = std::function<const parts::Series&(int32_t toleranceRow)>;
 
     float vin = 0, vout = 0;
     SeriesSource series;
-    /// Rows of the panel's wheels: the series (0 E24 at 5 %, 1 E96 + E24 at 1 %), and the
+    /// Rows of the panel's wheels: the series (0 E24 at 5 %, 1 E96 + E24 at 1 %, then the other
+    /// tolerances in the picker's order), and the
     /// decades of the lowest and the highest R1 + R2 (row r is 10^r Ω).
     long seriesRow = 0, lowestRow = 3, highestRow = 6;
     /// Set by the panel when the user takes a row; the main screen takes it out.
@@ -34,8 +35,10 @@ public:
     virtual void bestPairsDone() = 0;
 };
 
-/// Three wheels (series, lowest and highest R1 + R2) over a list of the best pairs, each row
-/// with R1, R2, Vout, its error, Hi, Lo and the current, in the main screen's text forms. The
+/// Three wheels (series, lowest and highest R1 + R2) over a list of the best pairs, each a
+/// choice of its own (parts::PairRequest::distinctChoices), each row with R1, R2, Vout, its error
+/// (in the warning colour where it is larger than the series' tolerance), Hi, Lo and the current,
+/// in the main screen's text forms. The
 /// search runs when the panel opens and when a wheel turns. Taking a row, or Cancel, slides the
 /// panel out and sends `bestPairsDone`.
 class BestPairsController : public Panel, public ui::PickerViewDataSource, public ui::PickerViewDelegate {
@@ -84,4 +87,5 @@ private:
 
     std::shared_ptr<BestPairsSharedData> pairsData_;
     parts::BestPairs best_;
+    ui::Color errorColour_ = ui::Color::black(); // the layout's, for an error within the tolerance
 };

@@ -9,6 +9,9 @@
 #include <cassert>
 #include <cmath>
 #include <queue>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace parts {
 
@@ -103,6 +106,51 @@ bool ranksAfter(const Run& a, const Run& b)
     return a.r1 > b.r1;
 }
 
+// A value as three significant digits and its power of ten: 4.7K is 470 and 3.
+std::pair<long, int> digitsAndDecade(float ohms)
+{
+    int decade = static_cast<int>(std::floor(std::log10(double(ohms))));
+    long digits = std::lround(double(ohms) / std::pow(10.0, decade - 2));
+    if (digits >= 1000) { // log10 fell just short of a power of ten
+        digits = std::lround(digits / 10.0);
+        ++decade;
+    }
+    return {digits, decade};
+}
+
+// The index of the value `ohms` stands for in `values`, to within float rounding; -1 for none.
+int32_t indexOf(const std::vector<float>& values, double ohms)
+{
+    auto at = std::lower_bound(values.begin(), values.end(), ohms * (1 - 1e-6));
+    return at != values.end() && *at <= ohms * (1 + 1e-6) ? static_cast<int32_t>(at - values.begin()) : -1;
+}
+
+// Of the pair (r1, r2) and its decades up and down with both ends in the series and R1 + R2 in
+// the range, the one whose sum lies nearest the range's middle on a logarithmic scale.
+std::pair<int32_t, int32_t> decadeNearestMiddle(const std::vector<float>& ohms, int32_t r1, int32_t r2,
+                                                const PairRequest& request)
+{
+    const double middle = 0.5 * (std::log10(double(request.lowestSum)) + std::log10(double(request.highestSum)));
+    std::pair<int32_t, int32_t> best{r1, r2};
+    double bestDistance = INFINITY;
+    for (int shift = -12; shift <= 12; ++shift) {
+        const double scale = std::pow(10.0, shift);
+        const int32_t a = indexOf(ohms, double(ohms[size_t(r1)]) * scale);
+        const int32_t b = indexOf(ohms, double(ohms[size_t(r2)]) * scale);
+        if (a < 0 || b < 0)
+            continue;
+        const float sum = ohms[size_t(a)] + ohms[size_t(b)]; // the solver's own sum, as the search's
+        if (sum < request.lowestSum || sum > request.highestSum)
+            continue;
+        const double distance = std::fabs(std::log10(double(sum)) - middle);
+        if (distance < bestDistance) { // shifts run upwards: of two as near, the smaller stays
+            best = {a, b};
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 BestPairs bestPairs(const Series& series, const PairRequest& request)
@@ -150,17 +198,28 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
 
     std::priority_queue<Run, std::vector<Run>, decltype(&ranksAfter)> queue(&ranksAfter, std::move(heads));
     const float t = series.tolerance();
+    // The choices taken: both values' digits and how many decades R1 stands above R2.
+    std::set<std::tuple<long, long, int>> choices;
     while (!queue.empty() && best.pairs.size() < request.count) {
         Run run = queue.top();
         queue.pop();
-        const Part& r1 = series.values()[static_cast<size_t>(run.r1)];
-        const Part& r2 = series.values()[static_cast<size_t>(run.r2)];
-        const BoundedVoltage vout = voutGiven(vin, r1.ohms, r2.ohms, t, t);
-        best.pairs.push_back({r1, r2, vout.value, errorPercent(vout.value, wanted), vout.hi, vout.lo,
-                              currentMagnitude(vin, r1.ohms, r2.ohms)});
         int32_t next = run.r1 + run.direction;
         if (next != run.end)
             queue.push({absErrorOf(next, run.r2), run.r2, run.steps + 1, next, run.direction, run.end});
+        std::pair<int32_t, int32_t> shown{run.r1, run.r2};
+        if (request.distinctChoices) {
+            auto [digits1, decade1] = digitsAndDecade(ohms[size_t(run.r1)]);
+            auto [digits2, decade2] = digitsAndDecade(ohms[size_t(run.r2)]);
+            if (!choices.insert({digits1, digits2, decade1 - decade2}).second)
+                continue; // a better pair times a power of ten
+            shown = decadeNearestMiddle(ohms, run.r1, run.r2, request);
+        }
+        const Part& r1 = series.values()[static_cast<size_t>(shown.first)];
+        const Part& r2 = series.values()[static_cast<size_t>(shown.second)];
+        const BoundedVoltage vout = voutGiven(vin, r1.ohms, r2.ohms, t, t);
+        const float error = errorPercent(vout.value, wanted);
+        best.pairs.push_back({r1, r2, vout.value, error, vout.hi, vout.lo, currentMagnitude(vin, r1.ohms, r2.ohms),
+                              std::fabs(error) > t * 100.0f});
     }
     return best;
 }

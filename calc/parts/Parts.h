@@ -100,6 +100,7 @@ struct Pair {
     float errorPercent = 0; ///< … with its error against the wanted Vout,
     float hi = 0, lo = 0;   ///< its Hi and its Lo
     float current = 0;      ///< currentMagnitude(vin, r1, r2), amperes
+    bool outsideTolerance = false; ///< the error is larger than the series' tolerance
 };
 
 /// What the pair search asks for. The range bounds R1 + R2, both ends included.
@@ -109,6 +110,10 @@ struct PairRequest {
     float lowestSum = 1000;
     float highestSum = 1000000;
     size_t count = 8; ///< how many pairs at most
+    /// Each pair a choice of its own: a pair that is a better one's pair times a power of ten
+    /// counts once, at the decade whose R1 + R2 lies nearest the middle of the range (on a
+    /// logarithmic scale; of two as near, the smaller).
+    bool distinctChoices = false;
 };
 
 /// The best pairs, or a note why there are none.

@@ -157,17 +157,19 @@ TEST_F(PartsOnScreenTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNo
     screen.r1_value->setText("1K 5%");
     BestPairsController& panel = openPairs();
     EXPECT_EQ(panel.request->text(), "Vin: 5.000V   Vout: 3.300V");
-    EXPECT_EQ(panel.rows[0].r1->text(), "470 5%") << "E24, R1 + R2 from 1 k\u03A9 to 1 M\u03A9";
-    EXPECT_EQ(panel.rows[0].control->accessibilityLabel(), "1: R1 470 5%, R2 910 5%, 3.297V -0.088%, Hi: 3.408V, Lo: 3.183V, 3.623mA")
+    // 470 over 910 comes first, shown at the decade nearest the middle of the range, 31.6 k\u03A9.
+    EXPECT_EQ(panel.rows[0].r1->text(), "4.7K 5%") << "E24, R1 + R2 from 1 k\u03A9 to 1 M\u03A9";
+    EXPECT_EQ(panel.rows[0].control->accessibilityLabel(),
+              "1: R1 4.7K 5%, R2 9.1K 5%, 3.297V -0.088%, Hi: 3.408V, Lo: 3.183V, 362.319\u00B5A")
         << "a screen reader hears the row's key and which value is which";
     EXPECT_EQ((std::array{panel.picker->accessibilityLabelForComponent(0), panel.picker->accessibilityLabelForComponent(1),
                           panel.picker->accessibilityLabelForComponent(2)}),
               (std::array<std::string, 3>{"Series", "R1 + R2 from", "R1 + R2 to"}))
         << "the wheels named as their captions say";
     panel.picker->userSelectRow(1, 0);
-    EXPECT_EQ(panel.rows[0].r1->text(), "825 1%") << "E96 + E24";
+    EXPECT_EQ(panel.rows[0].r1->text(), "8.25K 1%") << "E96 + E24";
     panel.picker->userSelectRow(4, 1);
-    EXPECT_EQ(panel.rows[0].r1->text(), "8.25K 1%") << "from 10 k\u03A9";
+    EXPECT_EQ(panel.rows[0].r1->text(), "82.5K 1%") << "from 10 k\u03A9: the middle is 100 k\u03A9";
     panel.picker->userSelectRow(3, 2);
     EXPECT_TRUE(panel.rows[0].control->isHidden()) << "to 1 k\u03A9: an empty range";
     EXPECT_FALSE(panel.note->isHidden());

@@ -1,17 +1,22 @@
 /// \file What the standard-value searches cost: the best pairs of a series over three decades of
 /// R1 + R2 (the 1 % series has about a million such pairs) and, at 1 %, over the widest range the
-/// panel offers (1 Ω to 100 MΩ); and the nearest values of one resistor.
+/// panel offers (1 Ω to 100 MΩ); the eight distinct choices of E192 over that range (a few
+/// million pairs); and the nearest values of one resistor.
 #include "calc/parts/Parts.h"
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
 const parts::Series& series(int64_t toleranceRow)
 {
-    static const parts::Series onePercent = parts::Series::load(0);
-    static const parts::Series fivePercent = parts::Series::load(1);
-    return toleranceRow == 0 ? onePercent : fivePercent;
+    static std::map<int64_t, parts::Series> loaded;
+    auto it = loaded.find(toleranceRow);
+    if (it == loaded.end())
+        it = loaded.emplace(toleranceRow, parts::Series::load(static_cast<int32_t>(toleranceRow))).first;
+    return it->second;
 }
 
 // Arguments: the tolerance row (0 for the 1 % series, 1 for 5 %), the lowest and the highest
@@ -31,6 +36,18 @@ BENCHMARK(bestPairs)
     ->Args({1, 1000, 1000000})
     ->Args({0, 1, 100000000})
     ->Unit(benchmark::kMicrosecond);
+
+// The panel's search: eight distinct choices of E192 (at 0.1 %, row 2) over all eight decades.
+void distinctChoicesOfE192OverEightDecades(benchmark::State& state)
+{
+    const parts::Series& values = series(2);
+    for (auto _ : state) {
+        parts::BestPairs best = parts::bestPairs(
+            values, {.vin = 5, .vout = 3.3f, .lowestSum = 1, .highestSum = 100000000, .distinctChoices = true});
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(distinctChoicesOfE192OverEightDecades)->Unit(benchmark::kMicrosecond);
 
 void nearestValuesOfOneResistor(benchmark::State& state)
 {

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace parts;
 
@@ -209,6 +212,8 @@ TEST(BestPairs, TheRangeHoldsBothEnds)
     EXPECT_EQ(best.pairs[2].r1.text, "200 5%");
     EXPECT_FLOAT_EQ(best.pairs[1].errorPercent, -80.0f);
     EXPECT_FLOAT_EQ(best.pairs[2].errorPercent, 80.0f);
+    EXPECT_FALSE(best.pairs[0].outsideTolerance);
+    EXPECT_TRUE(best.pairs[1].outsideTolerance) << "80 % off at 5 %";
 }
 
 TEST(BestPairs, FindsWhatTryingEveryPairFinds)
@@ -244,6 +249,86 @@ TEST(BestPairs, FindsWhatTryingEveryPairFinds)
             if (i > 0 && std::fabs(best.pairs[i - 1].errorPercent) == errors[i]) {
                 EXPECT_LE(best.pairs[i - 1].r2.ohms, pair.r2.ohms);
             }
+        }
+    }
+}
+
+namespace {
+
+// A choice as the user reads it: the digits of both values ("4.7K" and "470" are both 47) and
+// the ratio's power of ten, so that a pair and its decades up and down are one choice.
+std::string choiceOf(const Pair& pair)
+{
+    auto digits = [](const Part& part) {
+        std::string text = part.text.substr(0, part.text.find_first_not_of("0123456789."));
+        std::erase(text, '.');
+        text.erase(0, text.find_first_not_of('0'));
+        text.erase(text.find_last_not_of('0') + 1);
+        return text;
+    };
+    return digits(pair.r1) + "/" + digits(pair.r2) + "@" +
+           std::to_string(std::lround(std::floor(std::log10(double(pair.r1.ohms) / pair.r2.ohms))));
+}
+
+} // namespace
+
+// Every pair in the range, best first, each choice at its first; then each shown at the decade of
+// its choice whose R1 + R2 lies nearest the middle of the range, on a logarithmic scale.
+TEST(BestPairs, DistinctChoicesAreWhatTryingEveryPairFinds)
+{
+    static const Series e192 = Series::load(2), e6 = Series::load(7), e48 = Series::load(5);
+    struct Case { const Series* series; float vin, vout, lowestSum, highestSum; };
+    const Case cases[] = {
+        {&fivePercent(), 5, 3.3f, 1000, 1000000}, {&onePercent(), 12, 1.25f, 10000, 100000},
+        {&e192, 5, 3.3f, 100, 1000000},           {&e6, 9, 4.5f, 100, 1000000},
+        {&e48, 24, 5, 20000, 200000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(foundation::format("%g V to %g V over %s, %g to %g", c.vin, c.vout, c.series->toleranceText(),
+                                        c.lowestSum, c.highestSum));
+        struct Tried { size_t r1, r2; float absError; };
+        const auto& values = c.series->values();
+        std::vector<Tried> all;
+        for (size_t r2 = 0; r2 < values.size(); ++r2)
+            for (size_t r1 = 0; r1 < values.size(); ++r1)
+                if (values[r1].ohms + values[r2].ohms >= c.lowestSum && values[r1].ohms + values[r2].ohms <= c.highestSum)
+                    all.push_back({r1, r2, std::fabs(errorPercent(nominalVout(c.vin, values[r1].ohms, values[r2].ohms), c.vout))});
+        std::stable_sort(all.begin(), all.end(), [](const Tried& a, const Tried& b) { return a.absError < b.absError; });
+        const double middle = (std::log10(c.lowestSum) + std::log10(c.highestSum)) / 2;
+        // The first eight choices, with the error of each.
+        std::vector<std::string> choices;
+        std::vector<float> choiceErrors;
+        for (size_t i = 0; i < all.size() && choices.size() < 8; ++i) {
+            const std::string choice = choiceOf({values[all[i].r1], values[all[i].r2]});
+            if (std::find(choices.begin(), choices.end(), choice) == choices.end()) {
+                choices.push_back(choice);
+                choiceErrors.push_back(all[i].absError);
+            }
+        }
+        // Each choice's pairs differ in error by rounding alone: of those, the one nearest the middle.
+        std::map<std::string, std::string> shown;
+        for (size_t k = 0; k < choices.size(); ++k) {
+            double nearest = INFINITY;
+            for (const Tried& tried : all) {
+                const Pair pair{values[tried.r1], values[tried.r2]};
+                if (std::fabs(tried.absError - choiceErrors[k]) > 1e-3f || choiceOf(pair) != choices[k])
+                    continue;
+                const double d = std::fabs(std::log10(double(pair.r1.ohms + pair.r2.ohms)) - middle);
+                if (d < nearest) {
+                    nearest = d;
+                    shown[choices[k]] = pair.r1.text + " over " + pair.r2.text;
+                }
+            }
+        }
+
+        BestPairs best = bestPairs(*c.series, {c.vin, c.vout, c.lowestSum, c.highestSum, 8, true});
+        ASSERT_EQ(best.pairs.size(), choices.size());
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const Pair& pair = best.pairs[i];
+            SCOPED_TRACE(pair.r1.text + " over " + pair.r2.text);
+            EXPECT_EQ(choiceOf(pair), choices[i]);
+            EXPECT_EQ(pair.r1.text + " over " + pair.r2.text, shown[choices[i]]);
+            EXPECT_EQ(pair.outsideTolerance, std::fabs(pair.errorPercent) > c.series->tolerance() * 100);
         }
     }
 }

@@ -31,7 +31,7 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
         {"r1_value", &r1_value},   {"r2_value", &r2_value},         {"vInLabel", &vInLabel},
         {"vOutLabel", &vOutLabel}, {"vOutHi", &vOutHi},             {"vOutLo", &vOutLo},
         {"vInHi", &vInHi},         {"vInLo", &vInLo},               {"currentLabel", &currentLabel},
-        {"powerLabel", &powerLabel}, {"voltageInstructions", &voltageInstructions},
+        {"powerLabel", &powerLabel}, {"wantedLabel", &wantedLabel}, {"voltageInstructions", &voltageInstructions},
         {"resistorInstructions", &resistorInstructions}};
     for (const auto& table : {labels, partsStrip_.labelOutlets()})
         for (auto [name, slot] : table)
@@ -97,7 +97,7 @@ void MainViewController::findShownViews(ui::View& view)
 MainViewController::Snapshot MainViewController::snapshot() const
 {
     Snapshot state{{}, integerIndex, fractionIndex, magnitudeIndex, toleranceIndex, solvingFor, showSolveController,
-                   *r1Model(), *r2Model(), Get_Spin_Resistors(), partsStrip_.nearest()};
+                   *r1Model(), *r2Model(), Get_Spin_Resistors(), partsStrip_.nearest(), wantedVout_, wantedShownWith_};
     for (ui::View* view : shownViews_) {
         auto* label = dynamic_cast<ui::Label*>(view);
         if (label && label != voltageInstructions && label != resistorInstructions)
@@ -119,6 +119,8 @@ void MainViewController::restore(const Snapshot& state)
         shownViews_[i]->setHidden(state.views[i].hidden);
     }
     partsStrip_.restoreNearest(state.nearest);
+    wantedVout_ = state.wantedVout;
+    wantedShownWith_ = state.wantedShownWith;
     integerIndex = state.integerIndex;
     fractionIndex = state.fractionIndex;
     magnitudeIndex = state.magnitudeIndex;
@@ -283,6 +285,9 @@ void MainViewController::solveControllerCancelled() { takeBackInput(); }
 void MainViewController::selectWhatToSolveFor()
 {
     solvingFor = solveData->getSolveForAttribute();
+    // Another quantity to compute starts from the Vout that was wanted, not the one a part gave.
+    if (wantedVout() && solvingFor != SolveForVout)
+        vOutLabel->setText(*std::exchange(wantedVout_, std::nullopt));
     solve();
 }
 
@@ -311,6 +316,7 @@ void MainViewController::showPowerGivenVin(float vin, float r1, float r2)
 void MainViewController::clearParts()
 {
     partsStrip_.clear();
+    wantedLabel->setHidden(true);
     voltageInstructions->setHidden(false);
 }
 
@@ -318,6 +324,12 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
 {
     partsStrip_.show(static_cast<SolveFor>(solvingFor), vin, vout, r1, r2, toleranceIndex);
     voltageInstructions->setHidden(partsStrip_.showsSentence());
+    if (wantedVout_ && solvingFor == SolveForVout) { // the solve has just written Vout
+        wantedShownWith_ = vOutLabel->text();
+        const float wanted = myFloatValue(*wantedVout_);
+        wantedLabel->setText("wanted " + voltsText(wanted) + ": " + parts::errorText(parts::errorPercent(vout, wanted)));
+        wantedLabel->setHidden(false);
+    }
     // No divider: a current or a power worked out from a negative or infinite resistor means nothing.
     if (partsStrip_.showsSentence()) {
         currentLabel->setHidden(true);
@@ -342,16 +354,30 @@ void MainViewController::nearestPressed(ui::Control* sender)
         return;
     const parts::Part value = candidate->value; // the solve below replaces the candidates
     beginInput();
+    keepWantedVout();
     takePart(solvingFor == SolveForR1 ? 0 : 1, value);
     solvingFor = SolveForVout;
     pickerDone();
+}
+
+const std::optional<std::string>& MainViewController::wantedVout()
+{
+    if (wantedVout_ && vOutLabel->text() != wantedShownWith_)
+        wantedVout_.reset(); // Vout was given anew: that is what is wanted now
+    return wantedVout_;
+}
+
+void MainViewController::keepWantedVout()
+{
+    if (!wantedVout()) // a Vout computed from an earlier part was not what was wanted
+        wantedVout_ = vOutLabel->text();
 }
 
 void MainViewController::pairsPressed(ui::Control* sender)
 {
     focusOn(sender);
     pairsData->vin = myFloatValue(vInLabel->text());
-    pairsData->vout = myFloatValue(vOutLabel->text());
+    pairsData->vout = myFloatValue(wantedVout().value_or(vOutLabel->text()));
     pairsData->chosen.reset();
     beginInput();
     showBestPairs();
@@ -364,6 +390,7 @@ void MainViewController::bestPairsDone()
         return;
     }
     const parts::Pair pair = *std::exchange(pairsData->chosen, std::nullopt);
+    keepWantedVout();
     takePart(0, pair.r1);
     takePart(1, pair.r2);
     solvingFor = SolveForVout;

@@ -74,7 +74,8 @@ public:
     /// nothing computed. Undoable.
     void startOver();
     /// Takes back the last completed input (a keypad's or a picker's Done, a selector's choice,
-    /// a start over): the figures as they were before it. Nothing when there is none.
+    /// a part taken in, a start over): the figures, and the wanted Vout, as they were before it.
+    /// Nothing when there is none.
     void undo();
     /// Gives back what the last undo took, and so on back to the latest input; any new input
     /// ends that.
@@ -150,6 +151,7 @@ public:
     ui::Label* resistorInstructions = nullptr;
     ui::Label* currentLabel = nullptr;
     ui::Label* powerLabel = nullptr;
+    ui::Label* wantedLabel = nullptr; // the wanted Vout and the error against it, while one is kept
 
 private:
     /// What an input changes, kept to take it back: what every view of the layout shows, the
@@ -167,6 +169,8 @@ private:
         ResistorModel r1, r2;
         int spin;
         parts::NearestValues nearest;
+        std::optional<std::string> wantedVout;
+        std::string wantedShownWith;
         /// Whether the two show the same figures from the same choices; the models and the
         /// selector flag follow from those.
         bool sameFigures(const Snapshot& other) const;
@@ -218,4 +222,15 @@ private:
     void clearParts();
 
     PartsStrip partsStrip_;
+
+    /// The Vout label's text as given, kept when a standard value or a best pair is taken in and
+    /// Vout is computed from it: what Vout was meant to be. It stands while the Vout label shows
+    /// what was last computed with it (`wantedShownWith_`); a Vout given anew replaces it.
+    std::optional<std::string> wantedVout_;
+    std::string wantedShownWith_;
+    /// The wanted Vout, if it still stands.
+    const std::optional<std::string>& wantedVout();
+    /// Keeps the Vout wanted now, before a part taken in makes Vout a computed figure.
+    void keepWantedVout();
+
 };

@@ -150,6 +150,45 @@ TEST_F(PartsOnScreenTest, APairTakenFromThePanelShowsTheFiguresItsRowShowed)
     }
 }
 
+// 5 V to 3.3 V over E24: the first choice, 4.7K over 9.1K, gives 3.297 V, -0.088 %.
+TEST_F(PartsOnScreenTest, TheWantedVoutIsKeptAfterAPartIsTakenIn)
+{
+    screen.vInLabel->setText("Vin: 5V");
+    screen.vOutLabel->setText("Vout: 3.3V");
+    EXPECT_TRUE(screen.wantedLabel->isHidden());
+    openPairs().rows[0].control->tap();
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.297V");
+    EXPECT_FALSE(screen.wantedLabel->isHidden());
+    EXPECT_EQ(screen.wantedLabel->text(), "wanted 3.300V: -0.088%");
+
+    // Opened again, the panel searches for what was wanted, not for what the pair gave.
+    BestPairsController& again = openPairs();
+    EXPECT_EQ(again.request->text(), "Vin: 5.000V   Vout: 3.300V");
+    EXPECT_EQ(again.rows[0].error->text(), "-0.088%");
+    again.rows[1].control->tap(); // 6.2K over 12K
+    EXPECT_EQ(screen.wantedLabel->text(), "wanted 3.300V: -0.100%");
+
+    // Ctrl+Z takes it back with the rest: the first pair, then the figures before it.
+    screen.undo();
+    EXPECT_EQ(screen.wantedLabel->text(), "wanted 3.300V: -0.088%");
+    screen.undo();
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.3V");
+    EXPECT_TRUE(screen.wantedLabel->isHidden());
+
+    // Another quantity to compute starts from it: R1 = 9.1K x 5 / 3.3 - 9.1K = 4.688K.
+    openPairs().rows[0].control->tap();
+    screen.solveData->setSolveForAttribute(SolveForR1);
+    screen.solveControllerDone();
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.3V");
+    EXPECT_EQ(screen.r1_value->text(), "4.688K");
+    EXPECT_TRUE(screen.wantedLabel->isHidden()) << "Vout is given again";
+
+    // A Vout given anew is what is wanted from then on.
+    openPairs().rows[0].control->tap();
+    screen.vOutLabel->setText("Vout: 6V");
+    EXPECT_EQ(openPairs().note->text(), "Vout must be below Vin for a divider");
+}
+
 TEST_F(PartsOnScreenTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
 {
     screen.vInLabel->setText("Vin: 5V");

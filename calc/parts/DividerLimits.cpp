@@ -89,6 +89,8 @@ std::optional<WorstCasePower> worstCasePower(float vin, float r1, float t1, floa
     WorstCasePower worst;
     worst.r1Watts = worstPowerIn(vin, r1, t1, r2, t2);
     worst.r2Watts = worstPowerIn(vin, r2, t2, r1, t1);
+    if (!std::isfinite(worst.r1Watts) || !std::isfinite(worst.r2Watts))
+        return std::nullopt; // beyond what a float holds: no figure anyone could read
     worst.r1Rating = ratingFor(worst.r1Watts);
     worst.r2Rating = ratingFor(worst.r2Watts);
     return worst;

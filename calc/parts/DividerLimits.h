@@ -41,7 +41,8 @@ struct WorstCasePower {
 
 /// The worst-case power of R1 and R2 with Vin fixed and each resistor anywhere within its
 /// tolerance (`t1`, `t2` as fractions, 0.05 for 5 %). Nothing when a resistor is not a positive
-/// finite number or Vin is not finite: then there is no divider to rate.
+/// finite number or Vin is not finite: then there is no divider to rate; nor when a power is
+/// beyond what a float holds.
 std::optional<WorstCasePower> worstCasePower(float vin, float r1, float t1, float r2, float t2);
 
 } // namespace parts

@@ -221,6 +221,12 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
         best.pairs.push_back({r1, r2, vout.value, error, vout.hi, vout.lo, currentMagnitude(vin, r1.ohms, r2.ohms),
                               std::fabs(error) > t * 100.0f});
     }
+    // Beyond that the rows would list figures no one could use (3.3 V to 1e-30 V gave +3.6e26 %).
+    if (!best.pairs.empty() && !(std::fabs(best.pairs.front().errorPercent) <= farthestNearPercent)) {
+        best.pairs.clear();
+        best.note = foundation::format("No two %s values within the range come within %g%% of the wanted Vout",
+                                       series.toleranceText(), double(farthestNearPercent));
+    }
     return best;
 }
 

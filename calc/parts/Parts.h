@@ -116,6 +116,9 @@ struct PairRequest {
     bool distinctChoices = false;
 };
 
+/// How far a best pair may be from the wanted Vout, in percent, and still be listed.
+inline constexpr float farthestNearPercent = 50;
+
 /// The best pairs, or a note why there are none.
 struct BestPairs {
     std::vector<Pair> pairs;
@@ -125,7 +128,8 @@ struct BestPairs {
 /// The `count` pairs of `series` whose R1 + R2 lies in the range and whose nominal Vout is
 /// nearest the wanted one, best first: ranked by |error|; of equal errors the smaller R2 first,
 /// then, for one R2, the R1 fewer series steps away from the exact ratio, then the smaller R1.
-/// Voltages no divider can join, or an empty or reversed range, give only a note.
+/// Voltages no divider can join, an empty or reversed range, or a best pair more than
+/// `farthestNearPercent` off, give only a note.
 ///
 /// Not every pair is tried: Vout falls as R1 grows, so for each R2 a binary search finds where
 /// the wanted Vout lies among the R1s, and the pairs outward from there come in order of error.

@@ -66,6 +66,7 @@ TEST(WorstCasePower, TheLargestPowerWithinTheTolerances)
     EXPECT_FALSE(worstCasePower(10, 1000, 0.05f, -1000, 0.05f));
     EXPECT_FALSE(worstCasePower(10, 1000, 0.05f, INFINITY, 0.05f));
     EXPECT_FALSE(worstCasePower(INFINITY, 1000, 0.05f, 1000, 0.05f));
+    EXPECT_FALSE(worstCasePower(1e30f, 1000, 0.05f, 1000, 0.05f)) << "a power beyond a float is no figure";
 }
 
 TEST(WorstCasePower, TheSmallestRatingThatFits)

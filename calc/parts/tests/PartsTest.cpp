@@ -346,6 +346,8 @@ TEST(BestPairs, ANoteWhereNoDividerOrNoPairFits)
         {5, 3.3f, 1000000, 1000, "The range of R1 + R2 is empty: its lowest end is above its highest"},
         {5, 3.3f, NAN, 1000, "The range of R1 + R2 is empty: its lowest end is above its highest"},
         {5, 3.3f, 1, 1.5f, "No two 5% values add up to an R1 + R2 within the range"},
+        {3.3f, 1e-30f, 1, 100000000, "No two 5% values within the range come within 50% of the wanted Vout"},
+        {100, 0.01f, 2000, 2000, "No two 5% values within the range come within 50% of the wanted Vout"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(foundation::format("%g V to %g V, %g to %g", c.vin, c.vout, c.lowestSum, c.highestSum));

@@ -2,6 +2,7 @@
 #include "calc/parts/BestPairsController.h"
 
 #include "calc/ValueText.h"
+#include "calc/parts/RangeText.h"
 #include "foundation/Text.h"
 
 #include <iterator>
@@ -47,6 +48,7 @@ BestPairsController::BestPairsController() : Panel("BestPairsController")
     outlet("picker", picker, "PickerView");
     outlet("request", request, "Label");
     outlet("note", note, "Label");
+    outlet("rangeField", rangeField, "TextField");
     for (size_t i = 0; i < rowCount; ++i) {
         const std::string name = format("pair%zu", i + 1);
         Row& row = rows[i];
@@ -61,11 +63,14 @@ BestPairsController::BestPairsController() : Panel("BestPairsController")
     }
     action("pairPressed:", [this](ui::Control* sender) { pairPressed(sender); });
     action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
+    action("rangeChanged:", [this](ui::Control* sender) { rangeChanged(sender); });
 }
 
 void BestPairsController::viewDidLoad()
 {
     errorColour_ = rows[0].error->textColor();
+    rangeColour_ = rangeField->textColor();
+    rangeField->setText(pairsData_->rangeText);
     request->setText("Vin: " + voltsText(pairsData_->vin) + "   Vout: " + voltsText(pairsData_->vout));
     for (long component = 0; component < 3; ++component) {
         const long row = component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow;
@@ -105,12 +110,20 @@ void BestPairsController::search()
 {
     const BestPairsSharedData& data = *pairsData_;
     const parts::Series& series = data.series(toleranceRowOfSeriesRow(data.seriesRow));
-    best_ = parts::bestPairs(series, {.vin = data.vin,
-                                      .vout = data.vout,
-                                      .lowestSum = decadeOhms(data.lowestRow),
-                                      .highestSum = decadeOhms(data.highestRow),
-                                      .count = rowCount,
-                                      .distinctChoices = true});
+    parts::PairRequest asked{.vin = data.vin,
+                             .vout = data.vout,
+                             .lowestSum = decadeOhms(data.lowestRow),
+                             .highestSum = decadeOhms(data.highestRow),
+                             .count = rowCount,
+                             .distinctChoices = true};
+    const bool typed = data.rangeText.find_first_not_of(' ') != std::string::npos;
+    const parts::RangeReading range = typed ? parts::readSumRange(data.rangeText, data.vin) : parts::RangeReading{};
+    rangeField->setTextColor(!typed || range.range ? rangeColour_ : outsideToleranceColour);
+    if (range.range) {
+        asked.lowestSum = range.range->lowestSum;
+        asked.highestSum = range.range->highestSum;
+    }
+    best_ = typed && !range.range ? parts::BestPairs{{}, "Not a range: " + range.problem} : parts::bestPairs(series, asked);
     note->setText(best_.note);
     note->setHidden(best_.note.empty());
     for (size_t i = 0; i < rowCount; ++i) {
@@ -135,6 +148,12 @@ void BestPairsController::search()
 }
 
 ui::View* BestPairsController::firstFocus() { return best_.pairs.empty() ? static_cast<ui::View*>(note) : rows[0].control; }
+
+void BestPairsController::rangeChanged(ui::Control*)
+{
+    pairsData_->rangeText = rangeField->text();
+    search();
+}
 
 void BestPairsController::pairPressed(ui::Control* sender)
 {

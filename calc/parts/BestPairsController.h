@@ -6,11 +6,13 @@
 #include "panels/Panel.h"
 #include "ui/Label.h"
 #include "ui/PickerView.h"
+#include "ui/TextField.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 /// What the main screen and the best-pairs panel share: the voltages and the series to search,
 /// the wheels' rows (kept from one opening to the next), and the pair the user chose.
@@ -25,6 +27,8 @@ public:
     /// tolerances in the picker's order), and the
     /// decades of the lowest and the highest R1 + R2 (row r is 10^r Ω).
     long seriesRow = 0, lowestRow = 3, highestRow = 6;
+    /// The range typed in place of the wheels' (parts::readSumRange); the wheels' when blank.
+    std::string rangeText;
     /// Set by the panel when the user takes a row; the main screen takes it out.
     std::optional<parts::Pair> chosen;
 };
@@ -58,6 +62,8 @@ public:
     void pickerViewDidSelectRow(ui::PickerView& pickerView, long row, long component) override;
     std::string pickerViewAccessibilityLabelForComponent(ui::PickerView& pickerView, long component) override;
 
+    /// The user typed into `rangeField`: the list is searched again over the range it reads.
+    void rangeChanged(ui::Control* sender);
     /// A row of the list (tag 1 to 8): its pair goes into the record, and the panel closes.
     void pairPressed(ui::Control* sender);
     void CancelPressed(ui::Control* sender);
@@ -73,6 +79,7 @@ public:
     ui::PickerView* picker = nullptr;
     ui::Label* request = nullptr; // the voltages searched for
     ui::Label* note = nullptr;    // why there are no pairs
+    ui::TextField* rangeField = nullptr; // a range or a limit typed in place of the wheels' range
     struct Row {
         ui::Control* control = nullptr;
         ui::Label *r1 = nullptr, *r2 = nullptr, *vout = nullptr, *error = nullptr;
@@ -88,4 +95,5 @@ private:
     std::shared_ptr<BestPairsSharedData> pairsData_;
     parts::BestPairs best_;
     ui::Color errorColour_ = ui::Color::black(); // the layout's, for an error within the tolerance
+    ui::Color rangeColour_ = ui::Color::black(); // the layout's, for a range that reads
 };

@@ -189,6 +189,40 @@ TEST_F(PartsOnScreenTest, TheWantedVoutIsKeptAfterAPartIsTakenIn)
     EXPECT_EQ(openPairs().note->text(), "Vout must be below Vin for a divider");
 }
 
+TEST_F(PartsOnScreenTest, ATypedRangeOrLimitTakesThePlaceOfTheWheels)
+{
+    screen.vInLabel->setText("Vin: 5V");
+    screen.vOutLabel->setText("Vout: 3.3V");
+    BestPairsController& panel = openPairs();
+    auto type = [&](const char* text) {
+        panel.rangeField->clear();
+        for (const char* at = text; *at; ++at)
+            panel.rangeField->insertText(std::string(1, *at));
+    };
+    struct Case { const char* typed; float lowest, highest; };
+    // 5 V at 1 mA: 5 kohm at least, one decade up; at 10 mW, 25 / 0.01 = 2.5 kohm.
+    const Case cases[] = {{"20k to 200k", 20000, 200000}, {"1mA", 5000, 50000}, {"10mW", 2500, 25000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        ASSERT_EQ(panel.bestPairs().pairs.size(), BestPairsController::rowCount);
+        for (const parts::Pair& pair : panel.bestPairs().pairs) {
+            EXPECT_GE(pair.r1.ohms + pair.r2.ohms, c.lowest);
+            EXPECT_LE(pair.r1.ohms + pair.r2.ohms, c.highest);
+        }
+        EXPECT_FALSE(panel.rows[0].control->isHidden());
+    }
+    type("20k to 2x");
+    EXPECT_TRUE(panel.rows[0].control->isHidden());
+    EXPECT_EQ(panel.note->text(), "Not a range: \u201C2x\u201D: \u201Cx\u201D is not a multiplier: use R, k or M");
+    EXPECT_NE(panel.rangeField->textColor(), ui::Color::colorWithRed(1, 1, 1, 1));
+    type("");
+    EXPECT_EQ(panel.rows[0].r1->text(), "4.7K 5%") << "blank: the wheels' 1 k\u03A9 to 1 M\u03A9 again";
+    type("1mA");
+    panel.CancelPressed(nullptr);
+    EXPECT_EQ(openPairs().rangeField->text(), "1mA") << "kept for the next opening, as the wheels are";
+}
+
 TEST_F(PartsOnScreenTest, ThePanelSearchesOnOpeningAndOnEachTurnAndCancelTakesNothing)
 {
     screen.vInLabel->setText("Vin: 5V");

@@ -194,26 +194,30 @@ ui::TextField* textFieldIn(ui::View& view)
     return nullptr;
 }
 
-// A key that nothing else takes, typed into the target's text field: true when it was.
-bool typeInto(const KeyTarget& target, const KeyPress& key)
+// A key typed into `field`: true when it edits text.
+bool editField(ui::TextField& field, const KeyPress& key)
 {
     if (key.ctrl)
         return false;
+    if (key.key == Key::Character && key.character < 0x80)
+        field.insertText(std::string(1, static_cast<char>(key.character)));
+    else if (key.key == Key::Backspace)
+        field.deleteBackward();
+    else if (key.key == Key::Delete)
+        field.clear();
+    else
+        return false;
+    return true;
+}
+
+// A key that nothing else takes, typed into the target's text field: true when it was.
+bool typeInto(const KeyTarget& target, const KeyPress& key)
+{
     ui::TextField* field = nullptr;
     for (auto& subview : target.view->subviews())
         if (!field && target.owns(*subview))
             field = textFieldIn(*subview);
-    if (!field)
-        return false;
-    if (key.key == Key::Character && key.character < 0x80)
-        field->insertText(std::string(1, static_cast<char>(key.character)));
-    else if (key.key == Key::Backspace)
-        field->deleteBackward();
-    else if (key.key == Key::Delete)
-        field->clear();
-    else
-        return false;
-    return true;
+    return field && editField(*field, key);
 }
 
 } // namespace
@@ -323,10 +327,14 @@ bool Keyboard::take(ui::Window& window, const KeyPress& key, int id)
         moveFocus(window, *target, key.shift ? -1 : 1, wheels_);
         return true;
     }
-    // A text field takes what is typed; Enter in it is the panel's, not a press of the field.
+    // A text field takes what is typed, before the panel's keys when it has the focus (the
+    // best pairs' digits take rows otherwise); Enter in it is the panel's, not a press of it.
     auto* focused = dynamic_cast<ui::Control*>(window.focusedView());
-    if (dynamic_cast<ui::TextField*>(focused))
+    if (auto* field = dynamic_cast<ui::TextField*>(focused)) {
+        if (target->showsOwn(field) && editField(*field, key))
+            return true;
         focused = nullptr;
+    }
     bool pressesFocused = (key.key == Key::Enter && !key.shift) || key == KeyPress{Key::Character, U' '};
     if (pressesFocused && focused && target->showsOwn(focused))
         return pressControl(*focused, id);

@@ -227,8 +227,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const Screen& screen = screens[data[0] % std::size(screens)];
-    // A GL context costs far more than the rest of a run: only an input that asks has one.
+    // The low seven bits choose the screen, the high one a GL view: a GL context costs far more
+    // than the rest of a run, so only an input that asks has one.
+    const Screen& screen = screens[(data[0] & 0x7f) % std::size(screens)];
     const bool withGL = !screen.show && (data[0] & 0x80);
     ui::registerLayoutClass("GLView", withGL ? ui::LayoutClassFactory(GLView::initWithCoder)
                                              : [](ui::LayoutEntry&) { return std::shared_ptr<ui::View>(); });

@@ -218,7 +218,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     foundation::setClock(&clock_);
     foundation::setLogSink([](const std::string&) {});
     registerApplicationClasses();
-    resources = new FuzzResources;
+    static FuzzResources copy; // a static, so that its folder goes at the exit
+    resources = &copy;
     window = new ui::Window(ui::Screen::mainScreen().bounds());
     return 0;
 }

@@ -14,10 +14,15 @@
 
 class FuzzResources {
 public:
-    /// Copies the resources the bundle finds now and points the bundle at the copy.
+    /// Copies the resources the bundle finds now and points the bundle at the copy: in memory
+    /// where /dev/shm is there, as a disk file system flushes a file written over at its closing,
+    /// twice an input.
     FuzzResources()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "divider-fuzz-XXXXXX").string();
+        const std::filesystem::path shared = "/dev/shm";
+        const std::filesystem::path parent = std::filesystem::is_directory(shared) ? shared
+                                                                                   : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "divider-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
         folder_ = pattern;
@@ -30,29 +35,42 @@ public:
     /// Puts `bytes` in the place of resource `name` of type "plist", until restore().
     void replace(const std::string& name, const uint8_t* bytes, size_t size)
     {
-        auto path = foundation::Bundle::mainBundle().pathForResource(name, "plist");
-        if (!path)
-            std::abort();
-        if (!originals_.contains(*path)) {
-            std::ifstream file(*path, std::ios::binary);
-            std::ostringstream contents;
-            contents << file.rdbuf();
-            originals_[*path] = contents.str();
-        }
-        std::ofstream(*path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
-        replaced_.insert(*path);
+        Resource& resource = resourceNamed(name);
+        std::ofstream(resource.path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+        replaced_.insert(&resource);
     }
 
     /// Puts every resource replaced since the last restore back.
     void restore()
     {
-        for (const std::string& path : replaced_)
-            std::ofstream(path, std::ios::binary) << originals_.at(path);
+        for (const Resource* resource : replaced_)
+            std::ofstream(resource->path, std::ios::binary) << resource->original;
         replaced_.clear();
     }
 
 private:
+    struct Resource {
+        std::string path;
+        std::string original;
+    };
+
+    // Found and read at its first replacing: the bundle's search lists folders, once an input
+    // would be too often.
+    Resource& resourceNamed(const std::string& name)
+    {
+        auto known = resources_.find(name);
+        if (known != resources_.end())
+            return known->second;
+        auto path = foundation::Bundle::mainBundle().pathForResource(name, "plist");
+        if (!path)
+            std::abort();
+        std::ifstream file(*path, std::ios::binary);
+        std::ostringstream contents;
+        contents << file.rdbuf();
+        return resources_[name] = {*path, contents.str()};
+    }
+
     std::filesystem::path folder_;
-    std::map<std::string, std::string> originals_;
-    std::set<std::string> replaced_;
+    std::map<std::string, Resource> resources_; // by name; a map's elements stay where they are
+    std::set<const Resource*> replaced_;
 };

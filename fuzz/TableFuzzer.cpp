@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     foundation::setClock(&clock_);
     foundation::setLogSink([](const std::string&) {});
-    resources = new FuzzResources;
+    static FuzzResources copy; // a static, so that its folder goes at the exit
+    resources = &copy;
     return 0;
 }
 

@@ -246,6 +246,13 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             !problem.empty())
             throw Error(problem);
     };
+    words_["crowded"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        window().layoutIfNeeded();
+        for (const std::string& line :
+             backend::crowdedTexts(look_.drawnTexts(window(), ui::Screen::mainScreen().scale()), window().bounds()))
+            answers_ << line << '\n';
+    };
     words_["scale"] = [this](const std::string& arguments) {
         const std::string text = oneWord(arguments, "a scale");
         double scale = 0;

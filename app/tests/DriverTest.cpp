@@ -745,7 +745,7 @@ TEST(Driver, KeysWorkThePanelsAsTheWindowsKeysDo)
         {"scale 0", "", "scale: expects a scale, a positive number of pixels a point, not \"0\""},
         {"scale big", "", "scale: expects a scale, a positive number of pixels a point, not \"big\""},
         {"scale", "", "scale: expects a scale"},
-        {"where vInLabel", "9 26 124 30\n"},
+        {"where vInLabel", "9 26 120 30\n"},
         {"shot " + png.string()},
     });
     cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());

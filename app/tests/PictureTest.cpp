@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,4 +131,27 @@ TEST(Picture, TheMainScreenAtOneAndAHalf) { expectPicture("main-screen-1.5", "sc
 TEST(Picture, ThePickerAtOneAndAHalf)
 {
     expectPicture("picker-1.5", "scale 1.5\n" + calculated + "tap r1_value\nadvance 0.3\nwheel 0 3\nkey Right\nadvance 1\n");
+}
+
+// The geometric check of every screen: no key hint comes near a figure or another text, no
+// two texts side by side run into each other, none reaches the screen's sides; at 1, where
+// pixels are fewest, and at 2. The selector and the picker are opened by keys, so their focus
+// rings are drawn too.
+TEST(Picture, NoKeyHintOrTextCrowdsAnotherOnAnyScreen)
+{
+    const std::vector<std::pair<std::string, std::string>> screens = {
+        {"the main screen after a calculation", ""},
+        {"the keypad", "tap vInLabel\nadvance 0.3\nkey 1\nkey 2\n"},
+        {"the picker", "tap r1_value\nadvance 0.3\n"},
+        {"the selector", "tap vOutLabel\nadvance 0.3\nkey Enter\nadvance 0.3\n"},
+        {"the best pairs", "key p\nadvance 0.3\n"},
+        {"the best pairs at 1%", "key p\nadvance 0.3\nkey Down\nadvance 1\n"},
+        {"the help", "key F1\nadvance 0.3\n"},
+    };
+    for (const char* scale : {"1", "2"})
+        for (const auto& [screen, script] : screens) {
+            Outcome outcome = drive(std::string("scale ") + scale + "\n" + calculated + script + "crowded\n");
+            EXPECT_EQ(outcome.errors, "") << screen << " at " << scale;
+            EXPECT_EQ(outcome.answers, "") << screen << " at " << scale;
+        }
 }

@@ -42,7 +42,9 @@ const ui::Color accent{0.30f, 0.56f, 0.96f, 1};
 const ui::Color darkKey{0.20f, 0.22f, 0.26f, 1};
 const ui::Color lightKey{0.86f, 0.88f, 0.91f, 1};
 const ui::Color capInk{0.62f, 0.66f, 0.72f, 1};
-constexpr double capSize = 9;
+// A key hint's size: 10 pixels at a scale of 1, the least at which the font's letters keep
+// their shapes (capitals 7 pixels high); at 9 they blur into dots.
+constexpr double capSize = 10;
 
 struct TextStyle {
     double size;
@@ -218,15 +220,15 @@ std::string_view firstCharacters(std::string_view text, size_t count)
 // must to fit the box's width: a figure cut or broken across lines would read as another
 // figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
 // the box holds), and what finds no room is left out behind an ellipsis. The text stands in the
-// middle of the box's height.
-void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
+// middle of the box's height. Returns the box its ink covers (empty when nothing was drawn).
+ui::Rect drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
 {
     // Frames and sizes set from code can be beyond Pango's integer units: drawn as the largest they hold.
     const ui::Rect box{frame.x, frame.y, std::min(frame.width, ui::maxFrameExtent), std::min(frame.height, ui::maxFrameExtent)};
     TextStyle style = requested;
     style.size = std::min(style.size, ui::maxFontSize);
     if (text.empty() || !(box.width > 0) || !(box.height > 0))
-        return;
+        return {};
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(pango), g_object_unref);
     pango_cairo_update_layout(cr, layout.get());
     std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(pango_font_description_new(),
@@ -258,7 +260,7 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
             double drawnSize = 0, across = size * shrink;
             cairo_user_to_device_distance(cr, &drawnSize, &across);
             if (std::hypot(drawnSize, across) < 1)
-                return; // its characters less than a pixel high: too small to draw
+                return {}; // its characters less than a pixel high: too small to draw
         }
         static const double shares[] = {0, 0.5, 1};
         left += (box.width - shrink * width / PANGO_SCALE) * shares[static_cast<int>(style.alignment)];
@@ -281,12 +283,17 @@ void drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const u
         }
     }
     setColor(cr, style.color);
+    const double top = box.y + (box.height - shrink * style.squeeze * height / PANGO_SCALE) / 2;
     cairo_save(cr);
-    cairo_translate(cr, left, box.y + (box.height - shrink * style.squeeze * height / PANGO_SCALE) / 2);
+    cairo_translate(cr, left, top);
     cairo_scale(cr, shrink, shrink * style.squeeze);
     cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    return {left + shrink * ink.x / PANGO_SCALE, top + shrink * style.squeeze * ink.y / PANGO_SCALE,
+            shrink * ink.width / PANGO_SCALE, shrink * style.squeeze * ink.height / PANGO_SCALE};
 }
 
 } // namespace
@@ -299,16 +306,45 @@ struct Look::Pass {
     Layers layers;
     const ui::View* pivot;
     bool drawing;
+    std::vector<DrawnText>* texts = nullptr; // where the texts drawn are told, when wanted
+
+    void told(const ui::View& view, const std::string& text, bool hint, const ui::Rect& ink) const
+    {
+        if (texts && ink.width > 0 && ink.height > 0)
+            texts->push_back({view.name(), text, hint, ink});
+    }
 };
 
 void Look::draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Layers layers, const ui::View* pivot) const
 {
+    Pass pass{cr, area, window.showsFocusRing() ? window.focusedView() : nullptr, layers, pivot, layers != Layers::Over};
+    drawPass(pass, window);
+}
+
+std::vector<DrawnText> Look::drawnTexts(const ui::Window& window, double scale) const
+{
+    // Placing depends on the scale (whole pixels, the least hint), not on pixels kept: one will do.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    std::vector<DrawnText> texts;
+    Pass pass{cr, window.bounds(), nullptr, Layers::All, nullptr, true, &texts};
+    drawPass(pass, window);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return texts;
+}
+
+void Look::drawPass(Pass& pass, const ui::Window& window) const
+{
+    cairo_t* cr = pass.cr;
+    const ui::Rect& area = pass.area;
+    const Layers layers = pass.layers;
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     pango_cairo_update_context(cr, pango_);
 
-    Pass pass{cr, area, window.showsFocusRing() ? window.focusedView() : nullptr, layers, pivot, layers != Layers::Over};
     if (pass.drawing) {
         ui::Rect whole = window.bounds();
         fillRect(cr, whole, base);
@@ -372,9 +408,10 @@ void Look::drawView(const Pass& pass, const ui::View& view, const ui::Rect& box)
     if (auto* button = dynamic_cast<const ui::Button*>(&view)) {
         ui::Color fill = background.alpha > 0 ? background : isDark(button->titleColor()) ? lightKey : darkKey;
         drawFace(cr, box, button->isHighlighted() ? lit(fill) : fill, button->isHighlighted() ? accent : hairline);
-        drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
-                 {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()});
-        drawKeyCaps(cr, view, box, button->title(), withAlpha(button->titleColor(), 0.6f));
+        pass.told(view, button->title(),  false,
+                  drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
+                           {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()}));
+        drawKeyCaps(pass, view, box, button->title(), withAlpha(button->titleColor(), 0.6f));
         if (&view == pass.focused)
             drawFocusRing(cr, box);
     } else if (auto* host = dynamic_cast<const gl::LayerHost*>(&view)) {
@@ -395,25 +432,30 @@ void Look::drawView(const Pass& pass, const ui::View& view, const ui::Rect& box)
             drawFace(cr, box, fill, fieldEdge);
         if (auto* field = dynamic_cast<const ui::TextField*>(&view)) {
             bool empty = field->text().empty();
-            drawText(cr, pango_, empty ? field->placeholder() : field->text(), {box.x + 8, box.y, box.width - 16, box.height},
-                     {field->fontSize(), !empty, ui::TextAlignment::Center, empty ? capInk : field->textColor()});
+            const std::string& shown = empty ? field->placeholder() : field->text();
+            pass.told(view, shown, false,
+                      drawText(cr, pango_, shown, {box.x + 8, box.y, box.width - 16, box.height},
+                               {field->fontSize(), !empty, ui::TextAlignment::Center, empty ? capInk : field->textColor()}));
         }
-        drawKeyCaps(cr, view, box, "", capInk);
+        drawKeyCaps(pass, view, box, "", capInk);
         if (&view == pass.focused)
             drawFocusRing(cr, box);
     } else {
         if (background.alpha > 0)
             fillRect(cr, box, background);
         if (auto* label = dynamic_cast<const ui::Label*>(&view))
-            drawText(cr, pango_, label->text(), box,
-                     {label->fontSize(), label->isBold(), label->alignment(), label->textColor(), label->numberOfLines()});
+            pass.told(view, label->text(), false,
+                      drawText(cr, pango_, label->text(), box,
+                               {label->fontSize(), label->isBold(), label->alignment(), label->textColor(),
+                                label->numberOfLines()}));
     }
 }
 
-// The keys that press a control, small in its top right-hand corner; a key that its title
-// already shows (a digit on its key) is not shown twice.
-void Look::drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title,
-                       const ui::Color& ink) const
+// The keys that press a control, small in its top right-hand corner on a key cap of their own,
+// a faint rounded edge that tells them from the figures; a key that its title already shows
+// (a digit on its key) is not shown twice.
+void Look::drawKeyCaps(const Pass& pass, const ui::View& view, const ui::Rect& box, const std::string& title,
+                       const ui::Color& color) const
 {
     auto caps = keyCaps_.find(view.name());
     if (caps == keyCaps_.end())
@@ -422,8 +464,22 @@ void Look::drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, c
     for (const std::string& cap : caps->second)
         if (cap != title)
             text += (text.empty() ? "" : " ") + cap;
-    drawText(cr, pango_, text, {box.x + 5, box.y + 3, box.width - 10, capSize + 2},
-             {capSize, false, ui::TextAlignment::Right, ink});
+    if (text.empty())
+        return;
+    cairo_t* cr = pass.cr;
+    const double size = capSize;
+    // The room is the font's line high, so that every cap of a size is as high, whatever its letters.
+    constexpr double inset = 3, pad = 2.5;
+    const ui::Rect room{box.x + inset + pad, box.y + inset, box.width - 2 * (inset + pad), std::ceil(size * 1.2) + 1};
+    const ui::Rect ink = drawText(cr, pango_, text, room, {size, false, ui::TextAlignment::Right, color});
+    if (ink.width <= 0)
+        return;
+    const ui::Rect cap{ink.x - pad, room.y, ink.width + 2 * pad, room.height};
+    roundedRect(cr, {cap.x + 0.5, cap.y + 0.5, cap.width - 1, cap.height - 1}, 3);
+    setColor(cr, withAlpha(color, 0.35f));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    pass.told(view, text, true, cap);
 }
 
 // Each wheel is a drum seen from the front: a row `offset` rows from the band stands at angle
@@ -467,10 +523,12 @@ void Look::drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& 
             if (squeeze <= 0.05)
                 continue;
             bool chosen = std::abs(static_cast<double>(row) - position) < 0.5;
-            drawText(cr, pango_, picker.titleForRow(row, component),
-                     {wheel.x, centre + radius * std::sin(angle) - Wheels::rowHeight / 2, wheel.width, Wheels::rowHeight},
+            const std::string title = picker.titleForRow(row, component);
+            // A row keeps a margin inside its wheel: the outer wheels' long rows would reach the screen's sides.
+            pass.told(picker, title, false, drawText(cr, pango_, title,
+                     {wheel.x + 4, centre + radius * std::sin(angle) - Wheels::rowHeight / 2, wheel.width - 8, Wheels::rowHeight},
                      {21, chosen, ui::TextAlignment::Center, withAlpha(ui::Color::white(), static_cast<float>(0.15 + 0.85 * squeeze * squeeze)), 1,
-                      squeeze});
+                      squeeze}));
         }
         if (focusedWheel == component) {
             roundedRect(cr, {wheel.x + 1, box.y + 3, wheel.width - 2, box.height - 6}, cornerRadius);
@@ -533,6 +591,40 @@ std::vector<bool> coveredSubviews(const ui::View& view)
 }
 
 void fillBackground(cairo_t* cr, double width, double height) { fillRect(cr, {0, 0, width, height}, base); }
+
+namespace {
+
+double gapAcross(const ui::Rect& a, const ui::Rect& b) { return std::max({0.0, a.x - (b.x + b.width), b.x - (a.x + a.width)}); }
+double gapDown(const ui::Rect& a, const ui::Rect& b) { return std::max({0.0, a.y - (b.y + b.height), b.y - (a.y + a.height)}); }
+
+std::string named(const DrawnText& text)
+{
+    return foundation::format("%s (\"%s\"%s)", text.view.c_str(), text.text.c_str(), text.hint ? ", its key" : "");
+}
+
+} // namespace
+
+std::vector<std::string> crowdedTexts(const std::vector<DrawnText>& texts, const ui::Rect& bounds)
+{
+    std::vector<std::string> crowded;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const DrawnText& a = texts[i];
+        const double edge = std::min(a.ink.x - bounds.x, bounds.x + bounds.width - (a.ink.x + a.ink.width));
+        if (edge < edgeMargin)
+            crowded.push_back(named(a) + foundation::format(" is %.1f from the window's side", edge));
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const DrawnText& b = texts[j];
+            const double across = gapAcross(a.ink, b.ink), down = gapDown(a.ink, b.ink);
+            // A hint keeps its room all round; two texts side by side keep it between them.
+            const bool near = (a.hint || b.hint) ? std::max(across, down) < hintClearance
+                                                 : down == 0 && across < hintClearance;
+            if (near)
+                crowded.push_back(named(a) + foundation::format(" and %s are %.1f apart", named(b).c_str(),
+                                                                 std::max(across, down)));
+        }
+    }
+    return crowded;
+}
 
 std::string writePng(const ui::Window& window, double scale, const std::string& path, const Wheels* wheels,
                      const KeyMap* keys)

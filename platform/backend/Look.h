@@ -24,6 +24,15 @@ namespace backend {
 class ContextMenu;
 class Wheels;
 
+/// A text as a drawing pass placed it: the view that drew it, whether it is a key hint, and the
+/// box its ink covers (a hint's: its key cap), in window points.
+struct DrawnText {
+    std::string view;
+    std::string text;
+    bool hint;
+    ui::Rect ink;
+};
+
 class Look {
 public:
     /// `wheels`, when given, says where moving wheels stand; otherwise each shows its selected row.
@@ -43,15 +52,20 @@ public:
     void draw(cairo_t* cr, const ui::Window& window, const ui::Rect& area, Layers layers = Layers::All,
               const ui::View* pivot = nullptr) const;
 
+    /// Every text the whole window shows at `scale`, placed as draw() places it, in drawing order.
+    std::vector<DrawnText> drawnTexts(const ui::Window& window, double scale) const;
+
 private:
     struct Pass;
+    void drawPass(Pass& pass, const ui::Window& window) const;
     void drawTree(Pass& pass, const ui::View& view, ui::Point origin) const;
     /// Draws the subviews of `view`, which stands at `origin`, but those covered.
     void drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const;
     void drawView(const Pass& pass, const ui::View& view, const ui::Rect& box) const;
     void drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& box) const;
     void drawMenu(cairo_t* cr) const;
-    void drawKeyCaps(cairo_t* cr, const ui::View& view, const ui::Rect& box, const std::string& title, const ui::Color& ink) const;
+    void drawKeyCaps(const Pass& pass, const ui::View& view, const ui::Rect& box, const std::string& title,
+                     const ui::Color& ink) const;
 
     const Wheels* wheels_;
     const ContextMenu* menu_;
@@ -66,6 +80,18 @@ std::vector<bool> coveredSubviews(const ui::View& view);
 /// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a
 /// window of another shape than the screen's shows it beside the screen.
 void fillBackground(cairo_t* cr, double width, double height);
+
+/// The least room a key hint leaves between its key cap and any other text, in points: nearer,
+/// it reads as part of a figure (an "o" after "8.163V" as a degree sign).
+constexpr double hintClearance = 4;
+
+/// The least room between a text and the window's left or right side, in points.
+constexpr double edgeMargin = 6;
+
+/// What of `texts`, drawn in a window of `bounds`, is too close: each key hint nearer than
+/// hintClearance to another text, two texts side by side nearer than that to each other, and a
+/// text nearer than edgeMargin to the window's side; one line each, naming the views and texts.
+std::vector<std::string> crowdedTexts(const std::vector<DrawnText>& texts, const ui::Rect& bounds);
 
 /// Draws the whole window at `scale` pixels a point (any positive number) into the PNG file
 /// `path`, with the wheels where `wheels` has them and the keys of `keys` on the controls;

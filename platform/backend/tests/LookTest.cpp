@@ -385,3 +385,64 @@ TEST(Look, WritesThePictureAndSaysWhyWhenItCannot)
     std::string error = backend::writePng(scene.window, 2, "/nonexistent-folder/shot.png");
     EXPECT_NE(error.find("cannot write /nonexistent-folder/shot.png"), std::string::npos) << error;
 }
+
+// What counts as crowded: a hint needs room all round, texts side by side need it between them,
+// lines one under another may sit close, and no text may come near the window's sides.
+TEST(Look, CrowdedTextsAreHintsNearAnyTextTextsSideBySideAndTextsAtTheSides)
+{
+    const ui::Rect bounds{0, 0, 320, 480};
+    const backend::DrawnText figure{"vOutLabel", "Vout: 8.163V", false, {10, 10, 100, 14}};
+    struct Case {
+        const char* what;
+        backend::DrawnText other;
+        bool crowded;
+    } cases[] = {
+        {"a hint just after the figure", {"vOutField", "o", true, {112, 4, 8, 13}}, true},
+        {"a hint just above it", {"vOutField", "o", true, {60, 0, 8, 8}}, true},
+        {"a hint with room", {"vOutField", "o", true, {115, 4, 8, 13}}, false},
+        {"a text beside it, close", {"next", "x", false, {112, 10, 20, 14}}, true},
+        {"a text beside it with room", {"next", "x", false, {115, 10, 20, 14}}, false},
+        {"a line just under it", {"vOutHi", "Hi: 8.3V", false, {10, 25, 60, 12}}, false},
+        {"a text at the left side", {"picker", "E96+E24 1%", false, {4, 200, 60, 14}}, true},
+        {"a text at the right side", {"x", "x", false, {260, 200, 57, 14}}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(backend::crowdedTexts({figure, c.other}, bounds).size(), c.crowded ? 1u : 0u) << c.what;
+    // A line says which views and texts.
+    EXPECT_EQ(backend::crowdedTexts({figure, cases[0].other}, bounds),
+              std::vector<std::string>{"vOutLabel (\"Vout: 8.163V\") and vOutField (\"o\", its key) are 2.0 apart"});
+}
+
+// The texts the look reports are where it draws them: the hint in the control's top right-hand
+// corner, right of the field's figure, both inside the field.
+TEST(Look, DrawnTextsAreTheInksOfLabelsAndTheCapsOfHints)
+{
+    Scene scene;
+    auto field = scene.add<ui::Control>({4, 4, 146, 34});
+    field->setName("vOutField");
+    auto label = std::make_shared<ui::Label>(ui::Rect{5, 2, 120, 30});
+    label->setName("vOutLabel");
+    label->setText("Vout: 8.163V");
+    label->setFontSize(17);
+    label->setBold(true);
+    field->addSubview(label);
+    const backend::KeyMap keys = {{{backend::Key::Character, U'o'}, {"vOutField"}}};
+    const backend::Look look(nullptr, nullptr, &keys);
+    for (double scale : {1.0, 2.0}) {
+        std::vector<backend::DrawnText> texts = look.drawnTexts(scene.window, scale);
+        ASSERT_EQ(texts.size(), 2u);
+        const ui::Rect fieldBox{4, 24, 146, 34};
+        EXPECT_EQ(texts[0].view, "vOutField");
+        EXPECT_TRUE(texts[0].hint);
+        EXPECT_EQ(texts[1].text, "Vout: 8.163V");
+        for (const auto& text : texts) {
+            EXPECT_GE(text.ink.x, fieldBox.x);
+            EXPECT_LE(text.ink.x + text.ink.width, fieldBox.x + fieldBox.width);
+            EXPECT_GE(text.ink.y, fieldBox.y);
+            EXPECT_LE(text.ink.y + text.ink.height, fieldBox.y + fieldBox.height);
+        }
+        EXPECT_GT(texts[0].ink.x, texts[1].ink.x + texts[1].ink.width) << "the hint right of the figure";
+        EXPECT_LT(texts[0].ink.y, texts[1].ink.y) << "and higher";
+        EXPECT_GE(texts[0].ink.height, 10) << "a hint's cap holds the font's line";
+    }
+}

@@ -52,6 +52,8 @@ CircuitController::CircuitController() : Panel("CircuitController")
         outlet(format("derating%d", ratings::deratingPercents[i]), deratingButtons[i], "Control");
     action("modePressed:", [this](ui::Control* sender) { modePressed(sender); });
     action("deratingPressed:", [this](ui::Control* sender) { deratingPressed(sender); });
+    outlet("figuresButton", figuresButton, "Control");
+    action("figuresPressed:", [this](ui::Control* sender) { figuresPressed(sender); });
     action("DonePressed:", [this](ui::Control* sender) { DonePressed(sender); });
     action("CancelPressed:", [this](ui::Control* sender) { CancelPressed(sender); });
 }
@@ -107,6 +109,12 @@ void CircuitController::deratingPressed(ui::Control* sender)
     showSettings();
 }
 
+void CircuitController::figuresPressed(ui::Control*)
+{
+    circuitData_->settings.figuresShown = !circuitData_->settings.figuresShown;
+    showSettings();
+}
+
 void CircuitController::showSettings()
 {
     const CircuitSettings& settings = circuitData_->settings;
@@ -121,6 +129,7 @@ void CircuitController::showSettings()
     for (std::size_t i = 0; i < deratingButtons.size(); ++i)
         deratingButtons[i]->setBackgroundColor(ratings::deratingPercents[i] == settings.deratingPercent ? chosenFace
                                                                                                         : plainFace);
+    figuresButton->setBackgroundColor(settings.figuresShown ? chosenFace : plainFace);
 }
 
 void CircuitController::DonePressed(ui::Control*) { close(); }

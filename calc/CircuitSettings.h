@@ -41,6 +41,8 @@ struct CircuitSettings {
     std::size_t currentRow = 0;    ///< 0 A
     int deratingPercent = ratings::defaultDeratingPercent;
     std::size_t packageRow = ratings::defaultPackage;
+    /// The circuit's figures on the main screen even without a load or a regulator.
+    bool figuresShown = false;
 
     bool operator==(const CircuitSettings&) const = default;
 

@@ -82,6 +82,10 @@ TEST_F(CircuitPanelTest, ButtonsAndWheelsSetTheSettings)
     EXPECT_EQ(regulator.pinCurrent, 50e-6f);
     EXPECT_EQ(panel->packageLimits->text(), "0603: up to 75 V, 1/10 W");
     EXPECT_EQ(settingsSummary(data->settings), "Adjust pin, Vref 1.25V \u00B14%, Iadj 50\u00B5A, RL 1M");
+    tap("figuresButton");
+    EXPECT_TRUE(data->settings.figuresShown);
+    tap("figuresButton");
+    EXPECT_FALSE(data->settings.figuresShown);
     EXPECT_EQ(listener.done, 0);
 }
 

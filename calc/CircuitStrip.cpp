@@ -1,0 +1,96 @@
+/// \file The circuit strip: the figures of the divider in its circuit, on the main screen.
+#include "calc/CircuitStrip.h"
+
+#include "calc/CircuitText.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+const ui::Color readout = ui::Color::colorWithRed(0.62f, 0.66f, 0.72f, 1);
+const ui::Color warning = ui::Color::colorWithRed(1, 0.7f, 0.35f, 1);
+
+void showText(ui::Label& label, const std::string& text, const ui::Color& color = readout)
+{
+    label.setText(text);
+    label.setTextColor(color);
+    label.setHidden(false);
+}
+
+bool usable(float ohms) { return ohms > 0 && std::isfinite(ohms); }
+
+// "R1 ≤ 595.5µW, Vref held" over "1/20 W at 50 %, 3.300V", in warning colour with what the
+// package cannot bear where its working voltage is passed.
+void showRating(ui::Label& label, const char* name, const ratings::Stress& stress, const char* held,
+                const CircuitSettings& settings)
+{
+    const ratings::Package& package = settings.package();
+    std::string text = std::string(name) + " \u2264 " + readableWatts(stress.watts) + ", " + held + " held\n" +
+                       ratings::ratingNeededText(stress.watts, settings.deratingPercent) + " at " +
+                       std::to_string(settings.deratingPercent) + " %, " + readableVolts(stress.volts);
+    const bool over = ratings::exceedsWorkingVoltage(stress.volts, package);
+    if (over)
+        text += " > " + std::string(package.name);
+    showText(label, text, over ? warning : readout);
+}
+
+} // namespace
+
+CircuitStrip::Outlets CircuitStrip::labelOutlets()
+{
+    return {{"circuitSentence", &circuitSentence}, {"impedanceLabel", &impedanceLabel},
+            {"loadChangeLabel", &loadChangeLabel}, {"spreadLabel", &spreadLabel},
+            {"r1RatingLabel", &r1RatingLabel},     {"r2RatingLabel", &r2RatingLabel}};
+}
+
+bool CircuitStrip::showsFigures(const CircuitSettings& settings)
+{
+    return settings.figuresShown || settings.hasLoad() || settings.mode != DividerMode::Divider;
+}
+
+void CircuitStrip::clear()
+{
+    for (ui::Label* label : {circuitSentence, impedanceLabel, loadChangeLabel, spreadLabel, r1RatingLabel, r2RatingLabel})
+        label->setHidden(true);
+}
+
+bool CircuitStrip::show(const CircuitSettings& settings, const ComputedDivider& d)
+{
+    if (!showsFigures(settings))
+        return false;
+    const bool regulating = settings.mode != DividerMode::Divider;
+    const Regulator regulator = settings.regulator();
+    const float rl = settings.load();
+    const std::optional<std::string> sentence = regulating
+                                                    ? regulatorProblem(regulator, d.computed, d.vout, d.r1, d.r2)
+                                                    : loadProblem(d.computed, d.vin, d.vout, d.r1, rl);
+    if (sentence)
+        showText(*circuitSentence, *sentence, warning);
+
+    if (!usable(d.r1) || !usable(d.r2))
+        return sentence.has_value();
+    std::string impedance = "Zout " + readableOhms(sourceImpedance(d.r1, d.r2, noLoad));
+    if (!regulating && settings.hasLoad())
+        impedance += ",\nwith RL " + readableOhms(sourceImpedance(d.r1, d.r2, rl));
+    showText(*impedanceLabel, impedance);
+    if (!regulating && settings.hasLoad())
+        showText(*loadChangeLabel, "RL " + readableOhms(rl) + ": Vout " + readablePercent(loadChangePercent(d.r1, d.r2, rl)));
+
+    const bool voltageComputed = d.computed == SolveForVout || (!regulating && d.computed == SolveForVin);
+    if (voltageComputed) {
+        const Spread spread = regulating ? regulatorSpread(regulator, d.r1, d.r2, d.t1, d.t2)
+                                         : dividerSpread(d.computedVolts, d.r1, d.r2, rl, d.t1, d.t2);
+        showText(*spreadLabel, "99.7 % of builds:\n" + readableVolts(spread.lo) + " to " + readableVolts(spread.hi));
+    }
+
+    const auto stress = regulating ? ratings::regulatorStress(regulator, d.r1, d.t1, d.r2, d.t2)
+                                   : ratings::dividerStress(d.vin, d.r1, d.t1, d.r2, d.t2, rl);
+    if (stress) {
+        const char* held = regulating ? "Vref" : "Vin";
+        showRating(*r1RatingLabel, "R1", stress->r1, held, settings);
+        showRating(*r2RatingLabel, "R2", stress->r2, held, settings);
+    }
+    return sentence.has_value();
+}

@@ -21,19 +21,18 @@ void showText(ui::Label& label, const std::string& text, const ui::Color& color 
 
 bool usable(float ohms) { return ohms > 0 && std::isfinite(ohms); }
 
-// "R1 ≤ 595.5µW, Vref held" over "1/20 W at 50 %, 3.300V", in warning colour with what the
-// package cannot bear where its working voltage is passed.
+// "R1 ≤ 595.5µW: 1/20 W, 1.714V (Vref held)", the rating at the panel's derating; in warning
+// colour, naming the package, where the voltage passes the package's working voltage.
 void showRating(ui::Label& label, const char* name, const ratings::Stress& stress, const char* held,
                 const CircuitSettings& settings)
 {
     const ratings::Package& package = settings.package();
-    std::string text = std::string(name) + " \u2264 " + readableWatts(stress.watts) + ", " + held + " held\n" +
-                       ratings::ratingNeededText(stress.watts, settings.deratingPercent) + " at " +
-                       std::to_string(settings.deratingPercent) + " %, " + readableVolts(stress.volts);
     const bool over = ratings::exceedsWorkingVoltage(stress.volts, package);
-    if (over)
-        text += " > " + std::string(package.name);
-    showText(label, text, over ? warning : readout);
+    showText(label,
+             std::string(name) + " \u2264 " + readableWatts(stress.watts) + ": " +
+                 ratings::ratingNeededText(stress.watts, settings.deratingPercent) + ", " + readableVolts(stress.volts) +
+                 (over ? " > " + std::string(package.name) : "") + " (" + held + " held)",
+             over ? warning : readout);
 }
 
 } // namespace
@@ -73,7 +72,7 @@ bool CircuitStrip::show(const CircuitSettings& settings, const ComputedDivider& 
         return sentence.has_value();
     std::string impedance = "Zout " + readableOhms(sourceImpedance(d.r1, d.r2, noLoad));
     if (!regulating && settings.hasLoad())
-        impedance += ",\nwith RL " + readableOhms(sourceImpedance(d.r1, d.r2, rl));
+        impedance += ", with RL " + readableOhms(sourceImpedance(d.r1, d.r2, rl));
     showText(*impedanceLabel, impedance);
     if (!regulating && settings.hasLoad())
         showText(*loadChangeLabel, "RL " + readableOhms(rl) + ": Vout " + readablePercent(loadChangePercent(d.r1, d.r2, rl)));
@@ -81,8 +80,8 @@ bool CircuitStrip::show(const CircuitSettings& settings, const ComputedDivider& 
     const bool voltageComputed = d.computed == SolveForVout || (!regulating && d.computed == SolveForVin);
     if (voltageComputed) {
         const Spread spread = regulating ? regulatorSpread(regulator, d.r1, d.r2, d.t1, d.t2)
-                                         : dividerSpread(d.computedVolts, d.r1, d.r2, rl, d.t1, d.t2);
-        showText(*spreadLabel, "99.7 % of builds:\n" + readableVolts(spread.lo) + " to " + readableVolts(spread.hi));
+                                         : dividerSpread(d.computed == SolveForVin ? d.vin : d.vout, d.r1, d.r2, rl, d.t1, d.t2);
+        showText(*spreadLabel, "99.7 % of builds: " + readableVolts(spread.lo) + " to " + readableVolts(spread.hi));
     }
 
     const auto stress = regulating ? ratings::regulatorStress(regulator, d.r1, d.t1, d.r2, d.t2)

@@ -14,8 +14,6 @@ struct ComputedDivider {
     SolveFor computed = SolveForUnset;
     float vin = 0, vout = 0, r1 = 0, r2 = 0;
     float t1 = 0, t2 = 0; ///< tolerance fractions
-    /// The computed voltage's Hi and Lo, for the spread to stand beside (Vout or Vin).
-    float computedVolts = 0;
 };
 
 /// Owns its views of the main layout and only shows. At the default settings (no load, the plain

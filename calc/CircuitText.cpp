@@ -105,6 +105,8 @@ std::optional<std::string> regulatorProblem(const Regulator& regulator, SolveFor
         return "Vref's tolerance must be 0 % or above";
     if (!(regulator.pinCurrent >= 0) || std::isinf(regulator.pinCurrent))
         return "The pin current must be a finite figure of 0 A or above";
+    if (computed == SolveForVin)
+        return "A regulator sets its output: compute Vout, R1 or R2, not Vin";
     if (computed != SolveForR1 && computed != SolveForR2)
         return std::nullopt;
     if (!(vout > regulator.vref))

@@ -38,7 +38,7 @@ std::optional<std::string> missingForPairs(DividerMode mode, bool vinGiven, bool
 std::optional<std::string> loadProblem(SolveFor computed, float vin, float vout, float r1, float rl);
 
 /// What is wrong with the regulator's inputs for a calculation of `computed` (R1, R2 or the
-/// output, SolveForVout): Vref not above 0 V, a negative tolerance or pin current, a wanted
+/// output, SolveForVout; Vin plays no part): Vref not above 0 V, a negative tolerance or pin current, a wanted
 /// output not above Vref, or a pin current whose own share of the output already exceeds
 /// Vout − Vref, so the computed resistor would be negative. Nothing when they can be met.
 std::optional<std::string> regulatorProblem(const Regulator& regulator, SolveFor computed, float vout, float r1,

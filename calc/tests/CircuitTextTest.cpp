@@ -96,6 +96,7 @@ TEST(Sentences, WhatTheRegulatorCannotMeet)
         {{DividerMode::AdjustPin, 1.25f, 0, -1e-6f}, SolveForVout, 0, 1000, 1000,
          "The pin current must be a finite figure of 0 A or above"},
         {feedback, SolveForVout, 0, 1000, 1000, ""},
+        {adjust, SolveForVin, 5, 240, 720, "A regulator sets its output: compute Vout, R1 or R2, not Vin"},
         {feedback, SolveForR1, 0.5f, 0, 1000, "The output must be above Vref (800.0mV) for a regulator"},
         {feedback, SolveForR2, 0.8f, 1000, 0, "The output must be above Vref (800.0mV) for a regulator"},
         {feedback, SolveForR2, 5, 1000000, 0, "Ifb\u00B7R1 (10.00V) already makes up Vout \u2212 Vref (4.200V): no R2 can give the output"},

@@ -47,6 +47,7 @@ const backend::KeyMap& dividerKeys()
         {character(U't'), {"solve2", "r1Field"}},
         {character(U'b'), {"solve3", "r2Field"}},
         {character(U'p'), {"pairsButton"}},
+        {character(U'c'), {"circuitButton"}},
         {character(U'['), {"nearestBelow"}},
         {character(U']'), {"nearestAbove"}},
         {{Key::F1}, {"helpButton"}},

@@ -1,6 +1,7 @@
 /// \file The divider solver on the main screen: reads the labels, runs the arithmetic, writes the results.
 #include "calc/MainViewController.h"
 
+#include "calc/CircuitArithmetic.h"
 #include "calc/DividerArithmetic.h"
 #include "calc/ValueText.h"
 #include "panels/ResistorTables.h"
@@ -34,6 +35,17 @@ void MainViewController::solve()
     const float t1 = toleranceFraction(toleranceIndex[0]);
     r2Model()->setTolerance(panels::toleranceRowAt(toleranceIndex[1]).percent);
     const float t2 = toleranceFraction(toleranceIndex[1]);
+    // A regulator holds its output whatever loads it, so its load plays no part; nor does Vin.
+    const CircuitSettings& circuit = circuitData->settings;
+    const bool regulating = circuit.mode != DividerMode::Divider;
+    const Regulator regulator = circuit.regulator();
+    const float rl = regulating ? noLoad : circuit.load();
+    // What drives the divider, and what is below its tap.
+    auto showDrawn = [&](float vin, float vout, float r1, float r2) {
+        const float source = regulating ? vout : vin;
+        showCurrentGivenVin(source, r1, parallel(r2, rl));
+        showPowerGivenVin(source, r1, parallel(r2, rl));
+    };
 
     if (solvingFor == SolveForUnset) {
         const bool r1Marked = isMarked(*r1_value);
@@ -44,7 +56,7 @@ void MainViewController::solve()
             r2Model()->setValue(getResistorValue(r2_value->text()));
         const bool vinMarked = isMarked(*vInLabel);
         const bool voutMarked = isMarked(*vOutLabel);
-        solvingFor = quantityMarked(r1Marked, r2Marked, vinMarked, voutMarked);
+        solvingFor = quantityMarked(r1Marked, r2Marked, vinMarked && !regulating, voutMarked);
     }
 
     if (solvingFor == SolveForVout) {
@@ -54,12 +66,12 @@ void MainViewController::solve()
         const float r2 = getResistorValue(r2_value->text());
         const float vin = myFloatValue(vInLabel->text());
         Set_Spin_Resistors(vin == 2354.0f ? 1 : 0);
-        const BoundedVoltage vout = voutGiven(vin, r1, r2, t1, t2);
+        const BoundedVoltage vout =
+            regulating ? regulatorOutput(regulator, r1, r2, t1, t2) : loadedVoutGiven(vin, r1, r2, rl, t1, t2);
         vOutLabel->setText("Vout: " + voltsText(vout.value));
         vOutHi->setText("Hi: " + voltsText(vout.hi));
         vOutLo->setText("Lo: " + voltsText(vout.lo));
-        showCurrentGivenVin(vin, r1, r2);
-        showPowerGivenVin(vin, r1, r2);
+        showDrawn(vin, vout.value, r1, r2);
         showPartsGiven(vin, vout.value, r1, r2);
     } else if (solvingFor == SolveForVin) {
         r1Model()->setValue(getResistorValue(r1_value->text()));
@@ -67,36 +79,37 @@ void MainViewController::solve()
         const float r1 = getResistorValue(r1_value->text());
         const float r2 = getResistorValue(r2_value->text());
         const float vout = myFloatValue(vOutLabel->text());
-        const BoundedVoltage vin = vinGiven(vout, r1, r2, t1, t2);
+        if (regulating) { // nothing to compute: the circuit strip says so
+            showPartsGiven(myFloatValue(vInLabel->text()), vout, r1, r2);
+            return;
+        }
+        const BoundedVoltage vin = loadedVinGiven(vout, r1, r2, rl, t1, t2);
         vInLabel->setText("Vin: " + voltsText(vin.value));
         vInHi->setText("Hi: " + voltsText(vin.hi));
         vInLo->setText("Lo: " + voltsText(vin.lo));
-        showCurrentGivenVin(vin.value, r1, r2);
-        showPowerGivenVin(vin.value, r1, r2);
+        showDrawn(vin.value, vout, r1, r2);
         showPartsGiven(vin.value, vout, r1, r2);
     } else if (solvingFor == SolveForR1) {
         const float r2 = getResistorValue(r2_value->text());
         const float vin = myFloatValue(vInLabel->text());
         const float vout = myFloatValue(vOutLabel->text());
-        const float r1 = r1Given(vin, vout, r2);
+        const float r1 = regulating ? regulatorR1Given(regulator, vout, r2) : loadedR1Given(vin, vout, r2, rl);
         r1Model()->setValue(r1);
         r2Model()->setValue(getResistorValue(r2_value->text()));
         r1_value->setText(resistanceText(r1));
         r1_value->setTextColor(yellow);
-        showCurrentGivenVin(vin, r1, r2);
-        showPowerGivenVin(vin, r1, r2);
+        showDrawn(vin, vout, r1, r2);
         showPartsGiven(vin, vout, r1, r2);
     } else if (solvingFor == SolveForR2) {
         const float r1 = getResistorValue(r1_value->text());
         const float vin = myFloatValue(vInLabel->text());
         const float vout = myFloatValue(vOutLabel->text());
         r1Model()->setValue(getResistorValue(r1_value->text()));
-        const float r2 = r2Given(vin, vout, r1);
+        const float r2 = regulating ? regulatorR2Given(regulator, vout, r1) : loadedR2Given(vin, vout, r1, rl);
         r2Model()->setValue(r2);
         r2_value->setText(resistanceText(r2));
         r2_value->setTextColor(yellow);
-        showCurrentGivenVin(vin, r1, r2);
-        showPowerGivenVin(vin, r1, r2);
+        showDrawn(vin, vout, r1, r2);
         showPartsGiven(vin, vout, r1, r2);
     }
     markComputed();

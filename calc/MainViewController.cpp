@@ -33,7 +33,7 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
         {"vInHi", &vInHi},         {"vInLo", &vInLo},               {"currentLabel", &currentLabel},
         {"powerLabel", &powerLabel}, {"wantedLabel", &wantedLabel}, {"voltageInstructions", &voltageInstructions},
         {"resistorInstructions", &resistorInstructions}};
-    for (const auto& table : {labels, partsStrip_.labelOutlets()})
+    for (const auto& table : {labels, partsStrip_.labelOutlets(), circuitStrip_.labelOutlets()})
         for (auto [name, slot] : table)
             outlet(name, *slot, "Label");
     for (auto [name, slot] : partsStrip_.controlOutlets())
@@ -46,7 +46,7 @@ MainViewController::MainViewController() : ui::ViewController("MainViewControlle
         {"VinPressed:", &MainViewController::VinPressed},         {"VoutPressed:", &MainViewController::VoutPressed},
         {"r1Pressed:", &MainViewController::r1Pressed},           {"r2Pressed:", &MainViewController::r2Pressed},
         {"pairsPressed:", &MainViewController::pairsPressed},     {"nearestPressed:", &MainViewController::nearestPressed},
-        {"helpPressed:", &MainViewController::helpPressed}};
+        {"helpPressed:", &MainViewController::helpPressed},       {"circuitPressed:", &MainViewController::circuitPressed}};
     for (const auto& [selector, method] : actions)
         action(selector, [this, method = method](Control* sender) { (this->*method)(sender); });
 }
@@ -59,6 +59,7 @@ void MainViewController::viewDidLoad()
     resistorData = std::make_shared<ResistorSharedData>();
     solveData = std::make_shared<SolveSharedData>();
     pairsData = std::make_shared<BestPairsSharedData>();
+    circuitData = std::make_shared<CircuitSharedData>();
     pairsData->series = [this](int32_t toleranceRow) -> const parts::Series& { return partsStrip_.series(toleranceRow); };
     // Both resistors start on the "K" row at 5 %, as a new model shows 1000 ohms at 5 %.
     for (int resistor : {0, 1}) {
@@ -80,7 +81,8 @@ void MainViewController::viewDidLoad()
 bool MainViewController::Snapshot::sameFigures(const Snapshot& other) const
 {
     return views == other.views && integerIndex == other.integerIndex && fractionIndex == other.fractionIndex &&
-           magnitudeIndex == other.magnitudeIndex && toleranceIndex == other.toleranceIndex && solvingFor == other.solvingFor;
+           magnitudeIndex == other.magnitudeIndex && toleranceIndex == other.toleranceIndex && solvingFor == other.solvingFor &&
+           circuit == other.circuit;
 }
 
 // Found in the tree, so that a view added to the layout is taken back with the rest. The panels
@@ -97,7 +99,8 @@ void MainViewController::findShownViews(ui::View& view)
 MainViewController::Snapshot MainViewController::snapshot() const
 {
     Snapshot state{{}, integerIndex, fractionIndex, magnitudeIndex, toleranceIndex, solvingFor, showSolveController,
-                   *r1Model(), *r2Model(), Get_Spin_Resistors(), partsStrip_.nearest(), wantedVout_, wantedShownWith_};
+                   *r1Model(), *r2Model(), Get_Spin_Resistors(), partsStrip_.nearest(), wantedVout_, wantedShownWith_,
+                   circuitData->settings};
     for (ui::View* view : shownViews_) {
         auto* label = dynamic_cast<ui::Label*>(view);
         if (label && label != voltageInstructions && label != resistorInstructions)
@@ -121,6 +124,7 @@ void MainViewController::restore(const Snapshot& state)
     partsStrip_.restoreNearest(state.nearest);
     wantedVout_ = state.wantedVout;
     wantedShownWith_ = state.wantedShownWith;
+    circuitData->settings = state.circuit;
     integerIndex = state.integerIndex;
     fractionIndex = state.fractionIndex;
     magnitudeIndex = state.magnitudeIndex;
@@ -317,13 +321,18 @@ void MainViewController::clearParts()
 {
     partsStrip_.clear();
     wantedLabel->setHidden(true);
+    circuitStrip_.clear();
     voltageInstructions->setHidden(false);
 }
 
 void MainViewController::showPartsGiven(float vin, float vout, float r1, float r2)
 {
-    partsStrip_.show(static_cast<SolveFor>(solvingFor), vin, vout, r1, r2, toleranceIndex);
-    voltageInstructions->setHidden(partsStrip_.showsSentence());
+    const auto computed = static_cast<SolveFor>(solvingFor);
+    const CircuitSettings& circuit = circuitData->settings;
+    // The standard parts search a plain divider's figures: a regulator's are the strip's alone.
+    if (circuit.mode == DividerMode::Divider)
+        partsStrip_.show(computed, vin, vout, r1, r2, toleranceIndex);
+    const bool sentence = partsStrip_.showsSentence();
     if (wantedVout_ && solvingFor == SolveForVout) { // the solve has just written Vout
         wantedShownWith_ = vOutLabel->text();
         const float wanted = myFloatValue(*wantedVout_);
@@ -331,10 +340,20 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
         wantedLabel->setHidden(false);
     }
     // No divider: a current or a power worked out from a negative or infinite resistor means nothing.
-    if (partsStrip_.showsSentence()) {
+    if (sentence) {
         currentLabel->setHidden(true);
         powerLabel->setHidden(true);
     }
+    const ComputedDivider divider{computed, vin, vout, r1, r2, toleranceFraction(toleranceIndex[0]),
+                                  toleranceFraction(toleranceIndex[1])};
+    if (circuitStrip_.show(circuit, divider) && sentence)
+        circuitStrip_.circuitSentence->setHidden(true); // one sentence at a time: the divider's first
+    // The rated powers stand in the place of the plain ones.
+    if (!circuitStrip_.r1RatingLabel->isHidden()) {
+        partsStrip_.r1PowerLabel->setHidden(true);
+        partsStrip_.r2PowerLabel->setHidden(true);
+    }
+    voltageInstructions->setHidden(sentence || !circuitStrip_.circuitSentence->isHidden());
 }
 
 // The three inputs of the strip and the best-pairs panel, which take part in undo.
@@ -431,6 +450,28 @@ void MainViewController::showBestPairs()
     presentPanel(*view(), std::move(pairs), bestPairsController);
 }
 
+void MainViewController::circuitPressed(Control* sender)
+{
+    focusOn(sender);
+    beginInput();
+    showCircuit();
+}
+
+void MainViewController::circuitDone()
+{
+    recordInput();
+    solve();
+    scene_.drawNow();
+}
+
+void MainViewController::showCircuit()
+{
+    auto circuit = std::make_shared<CircuitController>();
+    circuit->setCircuitData(circuitData);
+    circuit->setDelegate(this);
+    presentPanel(*view(), std::move(circuit), circuitController);
+}
+
 void MainViewController::helpPressed(Control* sender)
 {
     focusOn(sender);
@@ -444,8 +485,16 @@ std::string MainViewController::copiedText() const
     if (!isViewLoaded())
         return "";
     auto shown = [](const ui::Label* label) { return label->isHidden() ? std::string() : label->text(); };
+    std::vector<std::string> more = partsStrip_.shownLines();
+    if (CircuitStrip::showsFigures(circuitData->settings)) {
+        more.push_back("Circuit: " + settingsSummary(circuitData->settings));
+        for (const ui::Label* label : {circuitStrip_.circuitSentence, circuitStrip_.impedanceLabel,
+                                       circuitStrip_.loadChangeLabel, circuitStrip_.spreadLabel,
+                                       circuitStrip_.r1RatingLabel, circuitStrip_.r2RatingLabel})
+            more.push_back(shown(label));
+    }
     return resultText({shown(vInLabel), shown(vInHi), shown(vInLo), shown(r1_value), shown(r2_value), shown(vOutLabel),
-                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel), partsStrip_.shownLines()});
+                       shown(vOutHi), shown(vOutLo), shown(currentLabel), shown(powerLabel), std::move(more)});
 }
 
 std::string MainViewController::copiedTextOf(const ui::View& field) const

@@ -2,6 +2,8 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
+#include "calc/CircuitController.h"
+#include "calc/CircuitStrip.h"
 #include "calc/DividerArithmetic.h"
 #include "calc/parts/BestPairsController.h"
 #include "calc/parts/PartsStrip.h"
@@ -27,6 +29,7 @@ class MainViewController : public ui::ViewController,
                            public ResistorPickerControllerDelegate,
                            public SolveControllerDelegate,
                            public BestPairsControllerDelegate,
+                           public CircuitControllerDelegate,
                            public ui::TextSource,
                            public ui::CommandSource {
 public:
@@ -64,6 +67,14 @@ public:
     void takePart(int resistor, const parts::Part& value);
     /// The strip below the figures: the standard values, the worst-case powers, the sentence.
     const PartsStrip& partsStrip() const { return partsStrip_; }
+
+    // The divider in its circuit.
+    /// Opens the circuit panel: load, mode, reference, pin current, derating, package.
+    void circuitPressed(ui::Control* sender);
+    /// Computes again with the settings the panel leaves; a change of them can be taken back.
+    void circuitDone() override;
+    /// The strip of the circuit's figures under the parts strip's.
+    const CircuitStrip& circuitStrip() const { return circuitStrip_; }
 
     /// Opens the help panel: the keys of every panel, the program's name and version.
     void helpPressed(ui::Control* sender);
@@ -105,6 +116,7 @@ public:
     virtual void showResistorPicker();
     virtual void showSolveKeypad();
     virtual void showBestPairs();
+    virtual void showCircuit();
     virtual void showHelp();
 
     // The scene side, kept by the scene object, which is the GL view's delegate: the spin mode,
@@ -131,11 +143,13 @@ public:
     std::shared_ptr<ui::ViewController> resistorPickerController;
     std::shared_ptr<ui::ViewController> solveController;
     std::shared_ptr<ui::ViewController> bestPairsController;
+    std::shared_ptr<ui::ViewController> circuitController;
     std::shared_ptr<ui::ViewController> helpController;
     std::shared_ptr<KeypadSharedData> keypadData;
     std::shared_ptr<ResistorSharedData> resistorData;
     std::shared_ptr<SolveSharedData> solveData;
     std::shared_ptr<BestPairsSharedData> pairsData;
+    std::shared_ptr<CircuitSharedData> circuitData;
 
     // Outlets into the view tree that the layout made.
     SceneView* glView = nullptr; // the GLView of the layout, or none where no GL context can be had
@@ -155,7 +169,8 @@ public:
 
 private:
     /// What an input changes, kept to take it back: what every view of the layout shows, the
-    /// row slots, the solve-for state, the scene's models and the parts strip's values.
+    /// row slots, the solve-for state, the scene's models, the parts strip's values and the
+    /// circuit's settings.
     struct Snapshot {
         struct Shown {
             std::string text;
@@ -171,6 +186,7 @@ private:
         parts::NearestValues nearest;
         std::optional<std::string> wantedVout;
         std::string wantedShownWith;
+        CircuitSettings circuit;
         /// Whether the two show the same figures from the same choices; the models and the
         /// selector flag follow from those.
         bool sameFigures(const Snapshot& other) const;
@@ -233,4 +249,5 @@ private:
     /// Keeps the Vout wanted now, before a part taken in makes Vout a computed figure.
     void keepWantedVout();
 
+    CircuitStrip circuitStrip_;
 };

@@ -17,7 +17,7 @@ public:
     void ClosePressed(ui::Control* sender);
 
     /// Points a line of the keys' help takes, and the room above each group but the first.
-    static constexpr double lineHeight = 12;
+    static constexpr double lineHeight = 11.5;
     static constexpr double groupGap = 3;
 
     // Outlets.

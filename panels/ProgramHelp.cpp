@@ -14,7 +14,7 @@ const std::vector<KeyHelp>& keyHelp()
         {"anywhere", "Tab Shift+Tab", "move the focus ring"},
         {"anywhere", "Enter Space", "press the control it is on"},
         {"main screen", "i o t b", "open Vin, Vout, R1, R2"},
-        {"main screen", "p", "open the best pairs"},
+        {"main screen", "p c", "open best pairs, the circuit"},
         {"main screen", "[ ]", "standard value below, above"},
         {"main screen", "Ctrl+N", "start over"},
         {"main screen", "Ctrl+Z", "take back the last input"},
@@ -36,6 +36,7 @@ const std::vector<KeyHelp>& keyHelp()
         {"best pairs", "1-8", "take that row"},
         {"best pairs", "arrows", "choose a wheel, turn it"},
         {"best pairs", "Escape", "Cancel"},
+        {"circuit", "Enter Escape", "Done, Cancel"},
         {"help", "Escape", "Close"},
     };
     return lines;

@@ -45,6 +45,7 @@ void collectNames(const foundation::PropertyList& entry, std::set<std::string>& 
 const std::map<std::string, std::string> panelLayouts = {
     {"main screen", "MainViewController"}, {"keypad", "KeypadController"}, {"selector", "SolveController"},
     {"picker", "ResistorPickerController"}, {"best pairs", "BestPairsController"}, {"help", "HelpController"},
+    {"circuit", "CircuitController"},
 };
 
 // The names of the views in a layout.
@@ -120,7 +121,7 @@ TEST(KeyMap, WhatEachKeyPressesOnTheBestPairsAndTheMainScreen)
         const char* mainScreen;
     } cases[] = {
         {"1", "pair1", ""}, {"4", "pair4", ""}, {"8", "pair8", ""},           {"9", "", ""},
-        {"Escape", "cancel", ""}, {"p", "", "pairsButton"}, {"[", "", "nearestBelow"}, {"]", "", "nearestAbove"},
+        {"Escape", "cancel", ""}, {"p", "", "pairsButton"}, {"c", "", "circuitButton"}, {"[", "", "nearestBelow"}, {"]", "", "nearestAbove"},
     };
     std::vector<std::string> pairsControls = {"cancel"};
     for (int i = 1; i <= 8; ++i)
@@ -131,7 +132,7 @@ TEST(KeyMap, WhatEachKeyPressesOnTheBestPairsAndTheMainScreen)
         pairs.panel(pairsControls);
         EXPECT_EQ(pairs.press(c.key), c.pairs);
         KeyPanels mainScreen(dividerKeys());
-        for (const char* name : {"pairsButton", "nearestBelow", "nearestAbove"})
+        for (const char* name : {"pairsButton", "circuitButton", "nearestBelow", "nearestAbove"})
             mainScreen.mainButton(name);
         EXPECT_EQ(mainScreen.press(c.key), c.mainScreen);
     }

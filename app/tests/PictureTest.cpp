@@ -122,6 +122,18 @@ TEST(Picture, AFrameOfTheSpin)
     expectPicture("spin", "set vInLabel Vin: 2354V\nset r1_value 1.2K 5%\nset r2_value 4.7K 5%\ncall keypadDone\nadvance 1.5\n");
 }
 
+// The circuit panel turned to a load, with the feedback pin chosen; then the main screen with the
+// load on the tap and the circuit's figures.
+TEST(Picture, TheCircuitPanel)
+{
+    expectPicture("circuit", calculated + "key c\nadvance 0.3\ntap mode1\nwheel 0 10\nwheel 1 5\nadvance 1\n");
+}
+
+TEST(Picture, TheMainScreenWithALoad)
+{
+    expectPicture("main-screen-loaded", calculated + "key c\nadvance 0.3\nwheel 0 10\ntap done\nadvance 1\n");
+}
+
 TEST(Picture, TheHelpPanel) { expectPicture("help", "key F1\nadvance 1\n"); }
 
 // At a scale that is not a whole number text is shaped for the pixels it covers and the 3-D view

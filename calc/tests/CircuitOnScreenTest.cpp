@@ -1,0 +1,130 @@
+/// \file The divider in its circuit on the real main screen: the figures follow the circuit
+/// panel's settings, the circuit strip shows what they add, and a change of them is undoable.
+#include "calc/tests/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CircuitOnScreenTest : public ScreenTest<> {
+protected:
+    // Opens the circuit panel, sets what `change` sets, and leaves it with Done.
+    template <class Change>
+    void setCircuit(Change change)
+    {
+        screen.circuitPressed(nullptr);
+        auto* panel = dynamic_cast<CircuitController*>(screen.circuitController.get());
+        ASSERT_NE(panel, nullptr);
+        change(screen.circuitData->settings);
+        panel->DonePressed(nullptr);
+    }
+
+    std::string shown(const ui::Label* label) const { return label->isHidden() ? "" : label->text(); }
+
+    const CircuitStrip& strip() const { return screen.circuitStrip(); }
+};
+
+TEST_F(CircuitOnScreenTest, AtTheDefaultsTheStripShowsNothing)
+{
+    given("Vin: 5V", "Vout: ?", "4.7K 5%", "9.1K 5%");
+    screen.keypadDone();
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.297V");
+    for (const ui::Label* label : {strip().circuitSentence, strip().impedanceLabel, strip().loadChangeLabel,
+                                   strip().spreadLabel, strip().r1RatingLabel, strip().r2RatingLabel})
+        EXPECT_TRUE(label->isHidden()) << label->name();
+    EXPECT_FALSE(screen.partsStrip().r1PowerLabel->isHidden());
+}
+
+TEST_F(CircuitOnScreenTest, ALoadOnTheTapMovesEveryFigureAndIsTakenBack)
+{
+    given("Vin: 5V", "Vout: ?", "4.7K 5%", "9.1K 5%");
+    screen.keypadDone();
+    setCircuit([](CircuitSettings& settings) { settings.loadRow = 10; }); // 1M
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.287V");
+    EXPECT_EQ(screen.vOutHi->text(), "Hi: 3.397V");
+    EXPECT_EQ(screen.vOutLo->text(), "Lo: 3.173V");
+    // What Vin drives: R1 over R2‖RL.
+    EXPECT_EQ(screen.currentLabel->text(), "Current: 364.486\u00B5A");
+    EXPECT_EQ(shown(strip().loadChangeLabel), "RL 1.000M\u03A9: Vout -0.3090%");
+    EXPECT_EQ(shown(strip().impedanceLabel), "Zout 3.099k\u03A9, with RL 3.090k\u03A9");
+    EXPECT_EQ(shown(strip().spreadLabel), "99.7 % of builds: 3.181V to 3.393V");
+    // The rated powers take the plain ones' place.
+    EXPECT_EQ(shown(strip().r1RatingLabel), "R1 \u2264 676.4\u00B5W: 1/20 W, 1.827V (Vin held)");
+    EXPECT_TRUE(screen.partsStrip().r1PowerLabel->isHidden());
+    EXPECT_EQ(screen.copiedText(), "Vin: 5V\nR1: 4.7K 5%\nR2: 9.1K 5%\nVout: 3.287V\nHi: 3.397V\nLo: 3.173V\n"
+                                   "Current: 364.486\u00B5A\nPower: 1.822mW\nCircuit: Divider, RL 1M\n"
+                                   "Zout 3.099k\u03A9, with RL 3.090k\u03A9\nRL 1.000M\u03A9: Vout -0.3090%\n"
+                                   "99.7 % of builds: 3.181V to 3.393V\n"
+                                   "R1 \u2264 676.4\u00B5W: 1/20 W, 1.827V (Vin held)\n"
+                                   "R2 \u2264 1.250mW: 1/20 W, 3.397V (Vin held)\n");
+
+    // R2 computed for the wanted Vout with the load beside it.
+    given("Vin: 5V", "Vout: 3.3V", "4.7K 5%", "?");
+    screen.solvingFor = SolveForUnset;
+    screen.keypadDone();
+    EXPECT_EQ(screen.r2_value->text(), "9.208K");
+
+    screen.undo();
+    screen.undo();
+    EXPECT_EQ(screen.circuitData->settings.loadRow, 0u);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.297V");
+    EXPECT_TRUE(strip().loadChangeLabel->isHidden());
+}
+
+TEST_F(CircuitOnScreenTest, CancelOnThePanelIsNoInput)
+{
+    given("Vin: 5V", "Vout: ?", "4.7K 5%", "9.1K 5%");
+    screen.keypadDone();
+    setCircuit([](CircuitSettings& settings) { settings.loadRow = 10; });
+    screen.circuitPressed(nullptr);
+    auto* panel = dynamic_cast<CircuitController*>(screen.circuitController.get());
+    ASSERT_NE(panel, nullptr);
+    screen.circuitData->settings.loadRow = 3;
+    panel->CancelPressed(nullptr);
+    EXPECT_EQ(screen.circuitData->settings.loadRow, 10u);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.287V");
+    screen.undo(); // the load's input, not the cancelled panel
+    EXPECT_EQ(screen.circuitData->settings.loadRow, 0u);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.297V");
+}
+
+TEST_F(CircuitOnScreenTest, AFeedbackPinHoldsItsReference)
+{
+    // Vin plays no part: with it still "?", the output is what is computed.
+    given("Vin: ?", "Vout: ?", "4.7K 5%", "10K 5%");
+    setCircuit([](CircuitSettings& settings) {
+        settings.mode = DividerMode::FeedbackPin;
+        settings.referenceRow = 13; // 3.3 V
+        settings.toleranceRow = 0;  // exact
+    });
+    ASSERT_EQ(screen.solvingFor, SolveForVout);
+    // As the plain divider computes Vin from Vout = 3.3 V.
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 4.851V");
+    EXPECT_EQ(screen.vOutHi->text(), "Hi: 5.014V");
+    EXPECT_EQ(screen.vOutLo->text(), "Lo: 4.703V");
+    EXPECT_EQ(shown(strip().r1RatingLabel), "R1 \u2264 595.5\u00B5W: 1/20 W, 1.714V (Vref held)");
+    EXPECT_EQ(shown(strip().loadChangeLabel), "");
+    EXPECT_TRUE(screen.partsStrip().r1PowerLabel->isHidden());
+
+    // R2 for a wanted output below Vref: the sentence, in the instructions' place.
+    given("Vin: ?", "Vout: 2.5V", "4.7K 5%", "?");
+    screen.solvingFor = SolveForR2;
+    screen.keypadDone();
+    EXPECT_EQ(shown(strip().circuitSentence), "The output must be above Vref (3.300V) for a regulator");
+    EXPECT_TRUE(screen.voltageInstructions->isHidden());
+}
+
+TEST_F(CircuitOnScreenTest, AnAdjustPinComputesR2ForTheWantedOutput)
+{
+    given("Vin: ?", "Vout: 5V", "240 1%", "?");
+    setCircuit([](CircuitSettings& settings) {
+        settings.mode = DividerMode::AdjustPin;
+        settings.referenceRow = 11; // 1.25 V
+        settings.currentRow = 5;    // 50 µA
+    });
+    ASSERT_EQ(screen.solvingFor, SolveForR2);
+    EXPECT_EQ(screen.r2_value->text(), "713.154"); // (5 − 1.25) / (1.25 / 240 + 50 µA)
+    EXPECT_EQ(shown(strip().circuitSentence), "");
+}
+
+} // namespace

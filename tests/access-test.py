@@ -175,6 +175,20 @@ check("the current's role", current.get_role(), Atspi.Role.LABEL)
 check("the current's text", current.get_text(0, -1), current.get_name())
 check("the high bound's text", named(frame, "vOutHi").get_text(0, -1), named(frame, "vOutHi").get_name())
 
+# The circuit panel: its buttons and wheels by name; its switch brings the circuit's figures.
+check("the circuit button's name", named(frame, "circuitButton").get_name(), "Circuit")
+press(frame, "circuitButton")
+picker = wait_for("no circuit panel", lambda: named(frame, "CircuitController") and named(frame, "picker"))
+check("the circuit's wheels", [picker.get_child_at_index(i).get_name() for i in range(picker.get_child_count())],
+      ["Load RL", "Vref", "Vref tolerance", "Pin current", "Package"])
+check("the mode buttons", [named(frame, f"mode{i}").get_name() for i in range(3)], ["Divider", "Feedback pin", "Adjust pin"])
+check("the formula", named(frame, "formula").get_name(), "Vout = Vin \u00b7 R2 / (R1 + R2)")
+press(frame, "figuresButton")
+press(frame, "done")
+panel_gone(frame, "CircuitController")
+impedance = wait_for("the impedance was not shown", lambda: named(frame, "impedanceLabel"))
+check("the impedance read from the tree", impedance.get_name(), "Zout 500.0\u03a9")
+
 # Positions count from where the screen stands: in a window of another shape it is centred, and
 # a window moved takes it along.
 def where(ident):

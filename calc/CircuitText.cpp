@@ -1,6 +1,7 @@
 /// \file Readable figures and the sentences for inputs that cannot be met in their circuit.
 #include "calc/CircuitText.h"
 
+#include "calc/ValueText.h"
 #include "foundation/Text.h"
 
 #include <cmath>
@@ -41,6 +42,11 @@ const std::initializer_list<Prefix> small{{1, ""}, {1e-3, "m"}, {1e-6, "\u00B5"}
 } // namespace
 
 std::string readableVolts(float volts) { return significant(volts, small, "V"); }
+std::string readoutVolts(float volts)
+{
+    return std::fabs(volts) >= 1 && std::isfinite(volts) ? voltsText(volts) : readableVolts(volts);
+}
+
 std::string readableAmperes(float amperes) { return significant(amperes, small, "A"); }
 std::string readableWatts(float watts) { return significant(watts, small, "W"); }
 std::string readableOhms(float ohms) { return significant(ohms, {{1e6, "M"}, {1e3, "k"}, {1, ""}}, "\u03A9"); }

@@ -15,6 +15,9 @@
 /// Volts with four significant digits: "3.297V", "12.35mV", "100.0µV", "1234V". A value that
 /// is not finite shows "–", as it is no figure; a sentence says why.
 std::string readableVolts(float volts);
+/// A readout's volts: the solver's "%.3fV" where that already holds four significant digits (1 V
+/// and above), else readableVolts(), so 12.345 mV is "12.35mV", not "0.012V".
+std::string readoutVolts(float volts);
 /// Amperes likewise: "1.064mA", "50.00µA".
 std::string readableAmperes(float amperes);
 /// Ohms likewise, with Ω, kΩ or MΩ: "3.099kΩ", "470.0Ω", "1.000MΩ".

@@ -1,6 +1,7 @@
 /// \file The main screen's state, its field actions, the panels' callbacks and their showing.
 #include "calc/MainViewController.h"
 
+#include "calc/CircuitText.h"
 #include "calc/ResultText.h"
 #include "calc/ValueText.h"
 #include "panels/HelpController.h"
@@ -396,7 +397,12 @@ void MainViewController::pairsPressed(ui::Control* sender)
 {
     focusOn(sender);
     pairsData->vin = myFloatValue(vInLabel->text());
-    pairsData->vout = myFloatValue(wantedVout().value_or(vOutLabel->text()));
+    const std::string wanted = wantedVout().value_or(vOutLabel->text());
+    pairsData->vout = myFloatValue(wanted);
+    const DividerMode mode = circuitData->settings.mode;
+    pairsData->unmet = mode == DividerMode::Divider
+                           ? missingForPairs(mode, holdsFigure(vInLabel->text()), holdsFigure(wanted))
+                           : "Best pairs search a plain divider's Vout: choose Divider on the circuit panel";
     pairsData->chosen.reset();
     beginInput();
     showBestPairs();

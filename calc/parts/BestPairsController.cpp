@@ -1,6 +1,7 @@
 /// \file The best-pairs panel's controller.
 #include "calc/parts/BestPairsController.h"
 
+#include "calc/CircuitText.h"
 #include "calc/ValueText.h"
 #include "calc/parts/RangeText.h"
 #include "foundation/Text.h"
@@ -71,7 +72,7 @@ void BestPairsController::viewDidLoad()
     errorColour_ = rows[0].error->textColor();
     rangeColour_ = rangeField->textColor();
     rangeField->setText(pairsData_->rangeText);
-    request->setText("Vin: " + voltsText(pairsData_->vin) + "   Vout: " + voltsText(pairsData_->vout));
+    request->setText("Vin: " + readoutVolts(pairsData_->vin) + "   Vout: " + readoutVolts(pairsData_->vout));
     for (long component = 0; component < 3; ++component) {
         const long row = component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow;
         picker->reloadComponent(component);
@@ -123,7 +124,10 @@ void BestPairsController::search()
         asked.lowestSum = range.range->lowestSum;
         asked.highestSum = range.range->highestSum;
     }
-    best_ = typed && !range.range ? parts::BestPairs{{}, "Not a range: " + range.problem} : parts::bestPairs(series, asked);
+    if (data.unmet)
+        best_ = parts::BestPairs{{}, *data.unmet};
+    else
+        best_ = typed && !range.range ? parts::BestPairs{{}, "Not a range: " + range.problem} : parts::bestPairs(series, asked);
     note->setText(best_.note);
     note->setHidden(best_.note.empty());
     for (size_t i = 0; i < rowCount; ++i) {
@@ -134,11 +138,11 @@ void BestPairsController::search()
         const parts::Pair& pair = best_.pairs[i];
         row.r1->setText(pair.r1.text);
         row.r2->setText(pair.r2.text);
-        row.vout->setText(voltsText(pair.vout));
+        row.vout->setText(readoutVolts(pair.vout));
         row.error->setText(parts::errorText(pair.errorPercent));
         row.error->setTextColor(pair.outsideTolerance ? outsideToleranceColour : errorColour_);
-        row.hi->setText("Hi: " + voltsText(pair.hi));
-        row.lo->setText("Lo: " + voltsText(pair.lo));
+        row.hi->setText("Hi: " + readoutVolts(pair.hi));
+        row.lo->setText("Lo: " + readoutVolts(pair.lo));
         row.current->setText(amperesText(pair.current));
         // A reader hears which value is which, and the row's key first.
         row.control->setAccessibilityLabel(std::to_string(i + 1) + ": R1 " + pair.r1.text + ", R2 " + pair.r2.text + ", " +

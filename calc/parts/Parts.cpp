@@ -2,6 +2,7 @@
 #include "calc/parts/Parts.h"
 
 #include "calc/parts/DividerLimits.h"
+#include "calc/CircuitText.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 
@@ -58,8 +59,8 @@ NearestValues nearestValues(const Series& series, SolveFor computed, float vin, 
     const float value = computed == SolveForR1 ? r1 : r2;
     const auto& ohms = series.ohms();
     NearestValues nearest;
-    if (!(value > 0) || std::isinf(value)) {
-        nearest.note = resistanceText(value) + " is not a positive finite number: no standard value";
+    if (auto why = noStandardValueNote(computed == SolveForR1 ? "R1" : "R2", value)) {
+        nearest.note = *why;
     } else if (ohms.empty()) {
         nearest.note = foundation::format("No %s values are loaded", series.toleranceText());
     } else if (value < ohms.front()) {

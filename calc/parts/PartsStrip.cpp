@@ -1,6 +1,7 @@
 /// \file The parts strip: from the figures computed to parts one can buy, on the main screen.
 #include "calc/parts/PartsStrip.h"
 
+#include "calc/CircuitText.h"
 #include "calc/ValueText.h"
 #include "calc/parts/DividerLimits.h"
 #include "foundation/Text.h"
@@ -25,7 +26,7 @@ void showWorstPower(ui::Label& label, const char* name, float watts, parts::Powe
 void showCandidate(ui::Control& control, ui::Label& value, ui::Label& figures, const parts::Candidate& candidate)
 {
     value.setText(candidate.value.text);
-    figures.setText(voltsText(candidate.vout) + "  " + parts::errorText(candidate.errorPercent));
+    figures.setText(readoutVolts(candidate.vout) + "  " + parts::errorText(candidate.errorPercent));
     control.setHidden(false);
 }
 

@@ -128,3 +128,50 @@ TEST_F(CircuitOnScreenTest, AnAdjustPinComputesR2ForTheWantedOutput)
 }
 
 } // namespace
+
+namespace {
+
+class PairsSentenceTest : public CircuitOnScreenTest {
+protected:
+    BestPairsController& openPairs()
+    {
+        screen.pairsPressed(nullptr);
+        auto* panel = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+};
+
+} // namespace
+
+TEST_F(PairsSentenceTest, BestPairsSayWhichFigureIsMissing)
+{
+    struct Case { const char *vin, *vout, *note; };
+    const Case cases[] = {
+        {"Vin: ?", "Vout: 3.3V", "Best pairs need Vin"},
+        {"Vin: 5V", "Vout: ?", "Best pairs need the wanted Vout"},
+        {"Vin: ?", "Vout: ?", "Best pairs need Vin and the wanted Vout"},
+        {"Vin: 3V", "Vout: 5V", "Vout must be below Vin for a divider"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vin) + " " + c.vout);
+        given(c.vin, c.vout, "?", "?");
+        BestPairsController& panel = openPairs();
+        EXPECT_EQ(panel.note->text(), c.note);
+        EXPECT_FALSE(panel.note->isHidden());
+        EXPECT_TRUE(panel.bestPairs().pairs.empty());
+    }
+}
+
+TEST_F(PairsSentenceTest, SmallVoltagesKeepFourDigitsAndARegulatorIsNoPlainDivider)
+{
+    given("Vin: 0.05V", "Vout: 0.012345V", "?", "?");
+    BestPairsController& panel = openPairs();
+    EXPECT_EQ(panel.request->text(), "Vin: 50.00mV   Vout: 12.35mV");
+    ASSERT_FALSE(panel.bestPairs().pairs.empty());
+    EXPECT_EQ(panel.rows[0].vout->text().substr(panel.rows[0].vout->text().size() - 2), "mV");
+
+    given("Vin: 5V", "Vout: 3.3V", "?", "?");
+    screen.circuitData->settings.mode = DividerMode::FeedbackPin;
+    EXPECT_EQ(openPairs().note->text(), "Best pairs search a plain divider's Vout: choose Divider on the circuit panel");
+}

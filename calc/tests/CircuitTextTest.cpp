@@ -31,6 +31,13 @@ TEST(ReadableFigures, FourSignificantDigitsWithTheirPrefix)
         EXPECT_EQ(readableOhms(c.value), c.ohms);
     }
     EXPECT_EQ(readableAmperes(50e-6f), "50.00\u00B5A");
+    // A readout keeps the solver's form where it shows four digits already.
+    EXPECT_EQ(readoutVolts(12.345f), "12.345V");
+    EXPECT_EQ(readoutVolts(1), "1.000V");
+    EXPECT_EQ(readoutVolts(-2), "-2.000V");
+    EXPECT_EQ(readoutVolts(0.99994f), "999.9mV");
+    EXPECT_EQ(readoutVolts(0.012345f), "12.35mV");
+    EXPECT_EQ(readoutVolts(INFINITY), "\u2013");
     EXPECT_EQ(readableWatts(0.000595480844f), "595.5\u00B5W");
     EXPECT_EQ(readablePercent(-0.30897f), "-0.3090%");
     EXPECT_EQ(readablePercent(1), "+1.000%");

@@ -281,7 +281,7 @@ TEST_F(PartsOnScreenTest, ANearestValueTakenInIsAPickAndVoutIsComputedWithItsBou
     // A computed value that is no resistor gets the note instead.
     given("Vin: 12V", "Vout: 13V", "R1: ?", "10K 1%");
     EXPECT_TRUE(screen.partsStrip().nearestBelow->isHidden());
-    EXPECT_EQ(screen.partsStrip().nearestNote->text(), "-769.231 is not a positive finite number: no standard value");
+    EXPECT_EQ(screen.partsStrip().nearestNote->text(), "R1 would have to be negative: no standard value applies");
 }
 
 // Hand-worked: each resistor takes the most with the other at its lower edge and itself as near

@@ -127,10 +127,11 @@ TEST(NearestValues, ANoteInsteadOfValuesOutsideTheSeries)
 {
     struct Case { const Series* series; float value; const char* note; };
     const Case cases[] = {
-        {&fivePercent(), 0, "0.000 is not a positive finite number: no standard value"},
-        {&fivePercent(), -2350, "-2350.000 is not a positive finite number: no standard value"},
-        {&fivePercent(), NAN, "nan is not a positive finite number: no standard value"},
-        {&fivePercent(), INFINITY, "infM is not a positive finite number: no standard value"},
+        // In words, never a figure such as "infM" or "-2350.000" that reads as a value.
+        {&fivePercent(), 0, "R1 would have to be 0 \u03A9: no standard value applies"},
+        {&fivePercent(), -2350, "R1 would have to be negative: no standard value applies"},
+        {&fivePercent(), NAN, "R1 cannot be computed from these inputs: no standard value applies"},
+        {&fivePercent(), INFINITY, "R1 would have to be infinite: no standard value applies"},
         {&fivePercent(), 0.5f, "0.500 is below the smallest standard value, 1.0 5%"},
         {&fivePercent(), 91000100.0f, "91.000M is above the largest standard value, 91M 5%"},
         {&onePercent(), 97700000.0f, "97.700M is above the largest standard value, 97.6M 1%"},

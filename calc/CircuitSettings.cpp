@@ -79,15 +79,19 @@ std::string_view pinCurrentName(DividerMode mode)
     return "I pin";
 }
 
+std::string regulatorSummary(const CircuitSettings& settings)
+{
+    return "Vref " + std::string(circuitRows::references().at(settings.referenceRow).title) + " \u00B1" +
+           std::string(circuitRows::referenceTolerances().at(settings.toleranceRow).title) + ", " +
+           std::string(pinCurrentName(settings.mode)) + " " +
+           std::string(circuitRows::pinCurrents().at(settings.currentRow).title);
+}
+
 std::string settingsSummary(const CircuitSettings& settings)
 {
-    const auto& rows = circuitRows::references();
     std::string text(circuitRows::modes().at(static_cast<std::size_t>(settings.mode)));
     if (settings.mode != DividerMode::Divider)
-        text += ", Vref " + std::string(rows.at(settings.referenceRow).title) + " \u00B1" +
-                std::string(circuitRows::referenceTolerances().at(settings.toleranceRow).title) + ", " +
-                std::string(pinCurrentName(settings.mode)) + " " +
-                std::string(circuitRows::pinCurrents().at(settings.currentRow).title);
+        text += ", " + regulatorSummary(settings);
     text += ", RL " + std::string(circuitRows::loads().at(settings.loadRow).title);
     return text;
 }

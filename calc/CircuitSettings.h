@@ -59,5 +59,7 @@ struct CircuitSettings {
 std::string_view modeFormula(DividerMode mode);
 /// The pin current's name in the mode: "Ifb" or "Iadj" ("I pin" for the divider, which has none).
 std::string_view pinCurrentName(DividerMode mode);
+/// The regulator's side: "Vref 1.25V ±4%, Iadj 50µA".
+std::string regulatorSummary(const CircuitSettings& settings);
 /// One line of the settings for the main screen: "RL 1M, divider", "Feedback pin, Vref 0.8V ±1%".
 std::string settingsSummary(const CircuitSettings& settings);

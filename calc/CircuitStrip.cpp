@@ -40,7 +40,7 @@ void showRating(ui::Label& label, const char* name, const ratings::Stress& stres
 CircuitStrip::Outlets CircuitStrip::labelOutlets()
 {
     return {{"circuitSentence", &circuitSentence}, {"impedanceLabel", &impedanceLabel},
-            {"loadChangeLabel", &loadChangeLabel}, {"spreadLabel", &spreadLabel},
+            {"loadChangeLabel", &loadChangeLabel}, {"regulatorLabel", &regulatorLabel}, {"spreadLabel", &spreadLabel},
             {"r1RatingLabel", &r1RatingLabel},     {"r2RatingLabel", &r2RatingLabel}};
 }
 
@@ -51,7 +51,8 @@ bool CircuitStrip::showsFigures(const CircuitSettings& settings)
 
 void CircuitStrip::clear()
 {
-    for (ui::Label* label : {circuitSentence, impedanceLabel, loadChangeLabel, spreadLabel, r1RatingLabel, r2RatingLabel})
+    for (ui::Label* label :
+         {circuitSentence, impedanceLabel, loadChangeLabel, regulatorLabel, spreadLabel, r1RatingLabel, r2RatingLabel})
         label->setHidden(true);
 }
 
@@ -67,12 +68,17 @@ bool CircuitStrip::show(const CircuitSettings& settings, const ComputedDivider& 
                                                     : loadProblem(d.computed, d.vin, d.vout, d.r1, rl);
     if (sentence)
         showText(*circuitSentence, *sentence, warning);
+    if (regulating)
+        showText(*regulatorLabel, regulatorSummary(settings));
 
     if (!usable(d.r1) || !usable(d.r2))
         return sentence.has_value();
     std::string impedance = "Zout " + readableOhms(sourceImpedance(d.r1, d.r2, noLoad));
     if (!regulating && settings.hasLoad())
         impedance += ", with RL " + readableOhms(sourceImpedance(d.r1, d.r2, rl));
+    // An adjust-pin regulator's minimum load must come from R1 alone when nothing else draws.
+    if (settings.mode == DividerMode::AdjustPin)
+        impedance += ", I(R1) " + readableAmperes(adjustCurrentThroughR1(regulator, d.r1));
     showText(*impedanceLabel, impedance);
     if (!regulating && settings.hasLoad())
         showText(*loadChangeLabel, "RL " + readableOhms(rl) + ": Vout " + readablePercent(loadChangePercent(d.r1, d.r2, rl)));

@@ -1,6 +1,6 @@
 /// \file The main screen's circuit strip: the figures that follow from the circuit panel's
 /// settings (source impedance, the load's change, the likely spread, ratings with a margin) and
-/// the sentence for inputs the circuit cannot meet.
+/// the regulator's reference, and the sentence for inputs the circuit cannot meet.
 #pragma once
 
 #include "calc/CircuitSettings.h"
@@ -38,6 +38,7 @@ public:
     ui::Label* circuitSentence = nullptr; // in the voltage instructions' place
     ui::Label* impedanceLabel = nullptr;
     ui::Label* loadChangeLabel = nullptr;
+    ui::Label* regulatorLabel = nullptr; // in the load change's place: the reference and pin current
     ui::Label* spreadLabel = nullptr;
     ui::Label* r1RatingLabel = nullptr; // in the place of the parts strip's power lines
     ui::Label* r2RatingLabel = nullptr;

@@ -495,7 +495,7 @@ std::string MainViewController::copiedText() const
     if (CircuitStrip::showsFigures(circuitData->settings)) {
         more.push_back("Circuit: " + settingsSummary(circuitData->settings));
         for (const ui::Label* label : {circuitStrip_.circuitSentence, circuitStrip_.impedanceLabel,
-                                       circuitStrip_.loadChangeLabel, circuitStrip_.spreadLabel,
+                                       circuitStrip_.loadChangeLabel, circuitStrip_.regulatorLabel, circuitStrip_.spreadLabel,
                                        circuitStrip_.r1RatingLabel, circuitStrip_.r2RatingLabel})
             more.push_back(shown(label));
     }

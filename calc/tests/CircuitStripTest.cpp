@@ -87,6 +87,18 @@ TEST_F(CircuitStripTest, ARegulatorHoldsItsReference)
     strip.show(settings, {SolveForVout, 0, 4.851f, 4700, 10000, 0.05f, 0.05f});
     EXPECT_EQ(shown(strip.r1RatingLabel), "R1 \u2264 595.5\u00B5W: 1/20 W, 1.714V (Vref held)");
     EXPECT_EQ(shown(strip.loadChangeLabel), "");
+    EXPECT_EQ(shown(strip.regulatorLabel), "Vref 3.3V \u00B10%, Ifb 0");
+    EXPECT_EQ(shown(strip.impedanceLabel), "Zout 3.197k\u03A9");
+
+    // The adjust pin: the current through R1 is the regulator's load when nothing else draws.
+    strip.clear();
+    settings.mode = DividerMode::AdjustPin;
+    settings.referenceRow = 11; // 1.25 V
+    strip.show(settings, {SolveForVout, 0, 5.036f, 240, 720, 0.01f, 0.01f});
+    EXPECT_EQ(shown(strip.impedanceLabel), "Zout 180.0\u03A9, I(R1) 5.208mA");
+    EXPECT_EQ(shown(strip.regulatorLabel), "Vref 1.25V \u00B10%, Iadj 0");
+    settings.mode = DividerMode::FeedbackPin;
+    settings.referenceRow = 13;
 
     // Vref above the wanted output: the sentence says so.
     strip.clear();

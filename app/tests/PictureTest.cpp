@@ -134,6 +134,13 @@ TEST(Picture, TheMainScreenWithALoad)
     expectPicture("main-screen-loaded", calculated + "key c\nadvance 0.3\nwheel 0 10\ntap done\nadvance 1\n");
 }
 
+// An adjust-pin regulator's output from R1 and R2: Vin plays no part.
+TEST(Picture, TheMainScreenAsARegulator)
+{
+    expectPicture("main-screen-regulator", "set r1_value 240 5%\nset r2_value 720 5%\ncall keypadDone\nkey c\nadvance 0.3\n"
+                                           "tap mode2\nwheel 1 11\nwheel 2 6\nwheel 3 5\ntap done\nadvance 1\n");
+}
+
 TEST(Picture, TheHelpPanel) { expectPicture("help", "key F1\nadvance 1\n"); }
 
 // At a scale that is not a whole number text is shaped for the pixels it covers and the 3-D view

@@ -353,7 +353,8 @@ void Look::drawPass(Pass& pass, const ui::Window& window) const
         if (intersects(strip, area)) {
             fillRect(cr, strip, titleStrip);
             fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
-            drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk});
+            pass.told(window, window.title(), false,
+                      drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk}));
         }
     }
     if (!window.isHidden())

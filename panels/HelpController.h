@@ -18,7 +18,7 @@ public:
 
     /// Points a line of the keys' help takes, and the room above each group but the first.
     static constexpr double lineHeight = 12;
-    static constexpr double groupGap = 3;
+    static constexpr double groupGap = 2;
 
     // Outlets.
     ui::Label* about = nullptr;

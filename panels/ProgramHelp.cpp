@@ -30,7 +30,7 @@ const std::vector<KeyHelp>& keyHelp()
         {"selector", "Escape", "Cancel"},
         {"picker", "Left Right", "choose a wheel"},
         {"picker", "Up Down", "turn it a row"},
-        {"picker", "PageUp PageDown", "turn it ten rows"},
+        {"picker", "PgUp PgDn", "turn it ten rows"},
         {"picker", "Home End", "turn it to its ends"},
         {"picker", "4k7 220 1M 1%", "typed: the wheels to it"},
         {"picker", "Enter Escape", "Done, Cancel"},

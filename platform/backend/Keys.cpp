@@ -34,7 +34,7 @@ const std::vector<NamedKey>& namedKeys()
         {"Up", Key::Up, SDLK_UP},               {"Down", Key::Down, SDLK_DOWN},       {"Tab", Key::Tab, SDLK_TAB},
         {"PageUp", Key::PageUp, SDLK_PAGEUP},   {"PageDown", Key::PageDown, SDLK_PAGEDOWN}, {"Home", Key::Home, SDLK_HOME},
         {"End", Key::End, SDLK_END},            {"F1", Key::F1, SDLK_F1},             {"F10", Key::F10, SDLK_F10},
-        {"Enter", Key::Enter, SDLK_KP_ENTER},
+        {"Enter", Key::Enter, SDLK_KP_ENTER},   {"PgUp", Key::PageUp, SDLK_PAGEUP},  {"PgDn", Key::PageDown, SDLK_PAGEDOWN},
     };
     return keys;
 }

@@ -256,7 +256,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     };
     words_["clipboard"] = [this](const std::string& arguments) {
         noArguments(arguments);
-        answers_ << clipboard_ << '\n';
+        answers_ << clipboard_ << (clipboard_.ends_with('\n') ? "" : "\n");
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));

@@ -52,6 +52,7 @@ const backend::KeyMap& dividerKeys()
         {character(U']'), {"nearestAbove"}},
         {{Key::F1}, {"helpButton"}},
         {character(U'?'), {"helpButton"}},
+        {{Key::F10}, {"menuButton"}}, // the title strip's, over every panel
         // With no panel over it: the main view, named "main" in its layout.
         {ctrl(U'n'), {"main"}, onMainScreen(&MainViewController::startOver)},
         {ctrl(U'z'), {"main"}, onMainScreen(&MainViewController::undo)},

@@ -11,5 +11,5 @@
 /// Selector: 1-4 choose Vin, Vout, R1, R2, in the order of its buttons, as do i, o, t and b;
 /// Escape Cancel. Picker: Enter Done, Escape Cancel (its wheels turn with the arrows). Best
 /// pairs: 1-8 take that row, Escape Cancel (its wheels turn with the arrows). Tab moves the
-/// focus on every panel.
+/// focus on every panel. Anywhere: F10 opens the title strip's menu.
 const backend::KeyMap& dividerKeys();

@@ -10,7 +10,7 @@ namespace {
 
 // The three columns of a line: where, the keys, what they do.
 constexpr double whereX = 6, whereWidth = 62;
-constexpr double keysX = 70, keysWidth = 96;
+constexpr double keysX = 76, keysWidth = 90;
 constexpr double doesX = 170, doesWidth = 144;
 constexpr double fontSize = 10;
 const ui::Color whereInk{0.45f, 0.7f, 1, 1};

@@ -17,8 +17,8 @@ public:
     void ClosePressed(ui::Control* sender);
 
     /// Points a line of the keys' help takes, and the room above each group but the first.
-    static constexpr double lineHeight = 11.5;
-    static constexpr double groupGap = 3;
+    static constexpr double lineHeight = 11.25;
+    static constexpr double groupGap = 2;
 
     // Outlets.
     ui::Label* about = nullptr;

@@ -9,6 +9,7 @@ const std::vector<KeyHelp>& keyHelp()
     static const std::vector<KeyHelp> lines = {
         {"anywhere", "Ctrl+Q", "quit"},
         {"anywhere", "Ctrl+C", "copy the result"},
+        {"anywhere", "F10", "open the menu"},
         {"anywhere", "Ctrl+plus minus", "a larger, smaller window"},
         {"anywhere", "Ctrl+0", "the window's size at start"},
         {"anywhere", "Tab Shift+Tab", "move the focus ring"},
@@ -29,7 +30,7 @@ const std::vector<KeyHelp>& keyHelp()
         {"selector", "Escape", "Cancel"},
         {"picker", "Left Right", "choose a wheel"},
         {"picker", "Up Down", "turn it a row"},
-        {"picker", "PageUp PageDown", "turn it ten rows"},
+        {"picker", "PgUp PgDn", "turn it ten rows"},
         {"picker", "Home End", "turn it to its ends"},
         {"picker", "4k7 220 1M 1%", "typed: the wheels to it"},
         {"picker", "Enter Escape", "Done, Cancel"},

@@ -110,6 +110,9 @@ frame = wait_for("the program shows no frame", lambda: app.get_child_at_index(0)
 check("the frame's role", frame.get_role(), Atspi.Role.FRAME)
 check("the frame's name", frame.get_name(), "Voltage divider")
 wait_for("no fields", lambda: named(frame, "r2Field"))
+menu = named(frame, "menuButton")
+check("the title strip's menu button", (menu.get_role(), menu.get_name(), menu.get_description()) if menu else None,
+      (Atspi.Role.PUSH_BUTTON, "Menu", "key F10"))
 window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Voltage divider$"], capture_output=True, text=True,
                         timeout=20).stdout.split()[0]
 

@@ -6,7 +6,7 @@
 # and type Vin anew in the resized window; read the result, keep a screenshot of the resized
 # window. Then runs by the keyboard alone: a whole calculation from the first screen with Escape
 # out of the picker and the selector, Ctrl+N back to the first screen; the menus by the mouse
-# (Compute this, Undo, Redo, Quit); the help in and out (by F1, ? and its button), and SIGTERM
+# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help); the help in and out (by F1, ? and its button), and SIGTERM
 # in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
@@ -173,6 +173,25 @@ program=
 echo "menus: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel)"
 check r1_value "1.000K"
 check vOutLabel "Vout: 6.000V"
+
+# The title strip's menu button drops the same menu under it, the menu's right edge under the
+# button's: item ITEM's middle lies 14 points left of the button's middle and 22 + 26 ITEM below.
+strip_menu() { # ITEM
+  xdotool mousemove --window "$window" $(centre menuButton) click 1; settle
+  xdotool mousemove_relative -- -28 $((44 + 52 * $1)) click 1; settle
+}
+start
+press i 1 2 Return t Return b Return  # Vout: 6.000V
+strip_menu 0                          # Undo: R2 and Vout back to ?
+strip_menu 3                          # Help
+quit
+echo "menu button: R2: $(label r2_value) | $(label vOutLabel) | $(label about)"
+check r2_value "?"
+check vOutLabel "Vout: ?"
+case "$(label about)" in
+  "divider "*) ;;
+  *) echo "FAIL: the menu button's Help did not open the help"; status=1 ;;
+esac
 
 # The help, by F1, ? and its button: while it is up the main screen's keys stay in it (Enter
 # presses its Close, which has the focus); Escape closes it too. It is up when the program quits.

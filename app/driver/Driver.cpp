@@ -21,6 +21,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -176,6 +177,10 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
     : commands_(commands), answers_(answers), errors_(errors), clock_(clock), keyboard_(std::move(keys), wheels_)
 {
     words_["tap"] = [this](const std::string& arguments) {
+        if (menu_.isOpen()) { // as in the window, a click elsewhere only closes the menu
+            menu_.close();
+            return;
+        }
         ui::View* view = &viewNamed(oneWord(arguments, "a name"));
         while (view && !dynamic_cast<ui::Control*>(view))
             view = view->superview();
@@ -226,11 +231,32 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         auto event = backend::keyEventNamed(oneWord(arguments, "a key"));
         if (!event)
             throw Error("unknown key " + quoted(arguments) + " (one character, Space, Enter, Escape, Backspace, Delete, "
-                        "Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, each also after Ctrl+ or Shift+)");
+                        "Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, F10, each also after Ctrl+ or Shift+)");
         wheels_.setWindow(&window());
         // Through the window's own translation: a key it would not hand on does nothing.
-        if (auto key = backend::keyPressOf(*event))
+        auto key = backend::keyPressOf(*event);
+        if (key && key->key == backend::Key::Escape && menu_.isOpen())
+            menu_.close(); // the open menu's, as in the window
+        else if (key)
             keyboard_.type(window(), *key);
+    };
+    words_["menu"] = [this](const std::string& title) {
+        if (!menu_.isOpen())
+            throw Error("no menu is open (tap menuButton opens one)");
+        const auto& items = menu_.items();
+        if (title.empty()) {
+            for (const auto& item : items)
+                answers_ << item.title << '\n';
+            return;
+        }
+        auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.title == title; });
+        if (item == items.end())
+            throw Error("the menu has no item " + quoted(title));
+        menu_.choose(static_cast<int>(item - items.begin()));
+    };
+    words_["clipboard"] = [this](const std::string& arguments) {
+        noArguments(arguments);
+        answers_ << clipboard_ << (clipboard_.ends_with('\n') ? "" : "\n");
     };
     words_["where"] = [this](const std::string& arguments) {
         ui::View& view = viewNamed(oneWord(arguments, "a name"));
@@ -372,11 +398,14 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
 
 int Driver::run(ui::Application& application)
 {
-    if (ui::Window* window = application.keyWindow())
+    if (ui::Window* window = application.keyWindow()) {
+        backend::addMenuButton(*window, [this] { backend::openUnderMenuButton(menu_, this->window(), windowActions_); });
         show(*window);
+    }
     bool failed = false;
     std::string line;
-    for (int number = 1; std::getline(commands_, line); ++number) {
+    // The menu's Quit ends the run as it ends the window's: no line after it is carried out.
+    for (int number = 1; !quit_ && std::getline(commands_, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line.front() == '#')

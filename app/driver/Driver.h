@@ -2,11 +2,13 @@
 /// commands, one a line, each query with one line of output.
 #pragma once
 
+#include "backend/ContextMenu.h"
 #include "backend/Damage.h"
 #include "backend/Keys.h"
 #include "backend/Compositor.h"
 #include "backend/Look.h"
 #include "backend/Wheels.h"
+#include "backend/WindowMenu.h"
 #include "foundation/Clock.h"
 #include "ui/Application.h"
 
@@ -80,4 +82,10 @@ private:
     backend::Compositor compositor_{look_};
     std::optional<backend::Damage> damage_;
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> shown_{nullptr, nullptr};
+    // The window's menus, opened by the title strip's button; their Copy and Quit are the driver's.
+    backend::ContextMenu menu_;
+    std::string clipboard_;
+    bool quit_ = false;
+    const backend::WindowActions windowActions_{[this](const std::string& text) { clipboard_ = text; },
+                                                [this] { quit_ = true; }};
 };

@@ -199,6 +199,45 @@ TEST(Driver, CtrlShiftZAndCtrlYGiveBackWhatCtrlZTook)
     }));
 }
 
+// The title strip's button drops the background's menu under it, by a tap or by F10, also over
+// a panel (where only Copy and Quit are offered); Escape or a tap elsewhere closes it, and its
+// Quit ends the run.
+TEST(Driver, TheMenuButtonOpensTheWindowsMenuUnderItByTapAndByF10)
+{
+    const std::string none = "menu: no menu is open (tap menuButton opens one)";
+    expectTranscript(after(aCalculationByKeys, {
+        {"where menuButton", "222 1 92 18\n"}, // in the 20-point strip, at its right
+        {"menu", "", none},
+        {"tap menuButton"},
+        {"menu", "Undo\nRedo\nStart over\nHelp\nCopy\nQuit\n"},
+        {"menu Undo"},
+        {"text vOutLabel", "Vout: ?\n"},
+        {"menu", "", none}, // choosing closed it
+        {"key F10"},
+        {"menu Redo"},
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"tap menuButton"},
+        {"menu Copy"},
+        {"clipboard", "Vin: 10V\nR1: 2.0K 5%\nR2: 1.0K 5%\nVout: 3.333V\nHi: 3.559V\nLo: 3.115V\n"
+                      "Current: 3.333mA\nPower: 33.333mW\nR1 \u2264 23.392mW\nR2 \u2264 12.065mW\n"},
+        {"tap menuButton"},
+        {"menu Paste", "", "menu: the menu has no item \"Paste\""},
+        {"tap vInLabel"}, // only closes the menu, as a click elsewhere does
+        {"panels", ""},
+        {"menu", "", none},
+        {"key i"},
+        {"advance 0.3"},
+        {"key F10"}, // over the keypad
+        {"menu", "Copy\nQuit\n"},
+        {"key Escape"}, // the menu's, not the keypad's
+        {"menu", "", none},
+        {"panels", "KeypadController 0 0 320 460\n"},
+        {"tap menuButton"},
+        {"menu Quit"},
+        {"text vInLabel"}, // not carried out
+    }));
+}
+
 TEST(Driver, CtrlZTakesBackAStandardValueOrABestPairTakenIn)
 {
     // R1 computed from Vin 10 V, Vout 4 V and R2 1.0K: 1.500K, with its standard values beside it.

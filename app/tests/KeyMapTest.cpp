@@ -2,6 +2,7 @@
 /// picker, the best pairs and the main screen, that every control it names is in a layout, and
 /// that the keys' help tells of every key where it works.
 #include "app/KeyMap.h"
+#include "backend/WindowMenu.h"
 #include "backend/tests/KeyPanels.h"
 #include "panels/ProgramHelp.h"
 #include "foundation/Bundle.h"
@@ -143,6 +144,7 @@ TEST(KeyMap, EveryControlItNamesIsInTheLayoutOfAPanel)
     std::set<std::string> names;
     for (const auto& [where, layout] : panelLayouts)
         names.merge(namesIn(layout));
+    names.insert(backend::menuButtonName); // the window's own, in its title strip
     for (const auto& binding : dividerKeys())
         for (const auto& control : binding.controls)
             EXPECT_TRUE(names.contains(control)) << control;

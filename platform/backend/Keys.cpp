@@ -33,7 +33,8 @@ const std::vector<NamedKey>& namedKeys()
         {"Delete", Key::Delete, SDLK_DELETE},   {"Left", Key::Left, SDLK_LEFT},       {"Right", Key::Right, SDLK_RIGHT},
         {"Up", Key::Up, SDLK_UP},               {"Down", Key::Down, SDLK_DOWN},       {"Tab", Key::Tab, SDLK_TAB},
         {"PageUp", Key::PageUp, SDLK_PAGEUP},   {"PageDown", Key::PageDown, SDLK_PAGEDOWN}, {"Home", Key::Home, SDLK_HOME},
-        {"End", Key::End, SDLK_END},            {"F1", Key::F1, SDLK_F1},             {"Enter", Key::Enter, SDLK_KP_ENTER},
+        {"End", Key::End, SDLK_END},            {"F1", Key::F1, SDLK_F1},             {"F10", Key::F10, SDLK_F10},
+        {"Enter", Key::Enter, SDLK_KP_ENTER},   {"PgUp", Key::PageUp, SDLK_PAGEUP},  {"PgDn", Key::PageDown, SDLK_PAGEDOWN},
     };
     return keys;
 }
@@ -117,7 +118,7 @@ std::optional<KeyTarget> keyTarget(ui::Window& window, const KeyMap& keys)
 {
     const auto& roots = window.subviews();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        if ((*root)->isHidden())
+        if ((*root)->isHidden() || dynamic_cast<ui::Control*>(root->get())) // the window's own controls: see take
             continue;
         const auto& panels = (*root)->subviews();
         for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
@@ -218,6 +219,15 @@ bool typeInto(const KeyTarget& target, const KeyPress& key)
         if (!field && target.owns(*subview))
             field = textFieldIn(*subview);
     return field && editField(*field, key);
+}
+
+// A shown control of the window's own (the title strip's) named `name`.
+ui::Control* windowControl(ui::Window& window, const std::string& name)
+{
+    for (auto& root : window.subviews())
+        if (auto* control = dynamic_cast<ui::Control*>(root.get()); control && !control->isHidden() && control->name() == name)
+            return control;
+    return nullptr;
 }
 
 } // namespace
@@ -348,8 +358,12 @@ bool Keyboard::take(ui::Window& window, const KeyPress& key, int id)
                     binding->command();
                     return true;
                 }
-            } else if (ui::Control* control = target->control(name)) {
-                return pressControl(*control, id);
+            } else {
+                ui::Control* control = target->control(name);
+                if (!control)
+                    control = windowControl(window, name);
+                if (control)
+                    return pressControl(*control, id);
             }
         }
     }

@@ -19,7 +19,7 @@ class Window;
 
 namespace backend {
 
-enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1 };
+enum class Key { Character, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, F10 };
 
 struct KeyPress {
     Key key = Key::Character;
@@ -43,7 +43,7 @@ struct KeyEvent {
 /// without Ctrl, whose character comes as text (in the keyboard's own layout).
 std::optional<KeyPress> keyPressOf(const KeyEvent& event);
 /// A key by its name, as the keyboard would report it: one character (typed as text), Space, or
-/// Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1;
+/// Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F1, F10;
 /// each may follow "Ctrl+" or "Shift+" (Shift+Tab, Ctrl+Shift+Z). None for another name, and for a
 /// shifted character without Ctrl, which is a character of its own.
 std::optional<KeyEvent> keyEventNamed(const std::string& name);
@@ -73,7 +73,8 @@ std::map<std::string, std::vector<std::string>> keyCaps(const KeyMap& keys);
 class Wheels;
 
 /// The keyboard over a window's panels. A key goes to the topmost panel that is on the screen
-/// and takes keys, else to the main view's own controls:
+/// and takes keys, else to the main view's own controls; a control of the window's own (the
+/// title strip's) takes its keys over every panel:
 ///  - Tab and Shift+Tab move the window's focus over the panel's controls and picker;
 ///  - Enter and Space press the control with the focus;
 ///  - on a picker, Left and Right choose the wheel, Up and Down turn it by a row, PageUp and

@@ -220,8 +220,9 @@ std::string_view firstCharacters(std::string_view text, size_t count)
 // must to fit the box's width: a figure cut or broken across lines would read as another
 // figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
 // the box holds), and what finds no room is left out behind an ellipsis. The text stands in the
-// middle of the box's height. Returns the box its ink covers (empty when nothing was drawn).
-ui::Rect drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
+// middle of the box's height. Returns the box its ink covers (empty when nothing was drawn) and
+// how far it shrank.
+Drawn drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
 {
     // Frames and sizes set from code can be beyond Pango's integer units: drawn as the largest they hold.
     const ui::Rect box{frame.x, frame.y, std::min(frame.width, ui::maxFrameExtent), std::min(frame.height, ui::maxFrameExtent)};
@@ -249,6 +250,7 @@ ui::Rect drawText(cairo_t* cr, PangoContext* pango, const std::string& text, con
     int height = 0;
     double shrink = 1;
     double left = box.x;
+    const double asked = style.size;
     if (style.lines == 1) {
         // Unwrapped, the layout is as wide as its text. One too wide is drawn smaller, shaped as
         // it is (see TextStyle::squeeze), and a pixel narrower: Cairo puts each glyph on a whole one.
@@ -292,8 +294,9 @@ ui::Rect drawText(cairo_t* cr, PangoContext* pango, const std::string& text, con
     cairo_restore(cr);
     PangoRectangle ink;
     pango_layout_get_extents(layout.get(), &ink, nullptr);
-    return {left + shrink * ink.x / PANGO_SCALE, top + shrink * style.squeeze * ink.y / PANGO_SCALE,
-            shrink * ink.width / PANGO_SCALE, shrink * style.squeeze * ink.height / PANGO_SCALE};
+    return {{left + shrink * ink.x / PANGO_SCALE, top + shrink * style.squeeze * ink.y / PANGO_SCALE,
+             shrink * ink.width / PANGO_SCALE, shrink * style.squeeze * ink.height / PANGO_SCALE},
+            asked, asked * shrink};
 }
 
 } // namespace
@@ -308,10 +311,10 @@ struct Look::Pass {
     bool drawing;
     std::vector<DrawnText>* texts = nullptr; // where the texts drawn are told, when wanted
 
-    void told(const ui::View& view, const std::string& text, bool hint, const ui::Rect& ink) const
+    void told(const ui::View& view, const std::string& text, bool hint, const Drawn& drawn) const
     {
-        if (texts && ink.width > 0 && ink.height > 0)
-            texts->push_back({view.name(), text, hint, ink});
+        if (texts && drawn.ink.width > 0 && drawn.ink.height > 0)
+            texts->push_back({view.name(), text, hint, drawn.ink, drawn.size, drawn.drawnSize});
     }
 };
 
@@ -353,7 +356,8 @@ void Look::drawPass(Pass& pass, const ui::Window& window) const
         if (intersects(strip, area)) {
             fillRect(cr, strip, titleStrip);
             fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
-            drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk});
+            pass.told(window, window.title(), false,
+                      drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk}));
         }
     }
     if (!window.isHidden())
@@ -471,7 +475,8 @@ void Look::drawKeyCaps(const Pass& pass, const ui::View& view, const ui::Rect& b
     // The room is the font's line high, so that every cap of a size is as high, whatever its letters.
     constexpr double inset = 3, pad = 2.5;
     const ui::Rect room{box.x + inset + pad, box.y + inset, box.width - 2 * (inset + pad), std::ceil(size * 1.2) + 1};
-    const ui::Rect ink = drawText(cr, pango_, text, room, {size, false, ui::TextAlignment::Right, color});
+    const Drawn drawn = drawText(cr, pango_, text, room, {size, false, ui::TextAlignment::Right, color});
+    const ui::Rect& ink = drawn.ink;
     if (ink.width <= 0)
         return;
     const ui::Rect cap{ink.x - pad, room.y, ink.width + 2 * pad, room.height};
@@ -479,7 +484,7 @@ void Look::drawKeyCaps(const Pass& pass, const ui::View& view, const ui::Rect& b
     setColor(cr, withAlpha(color, 0.35f));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    pass.told(view, text, true, cap);
+    pass.told(view, text, true, {cap, drawn.size, drawn.drawnSize});
 }
 
 // Each wheel is a drum seen from the front: a row `offset` rows from the band stands at angle
@@ -615,12 +620,22 @@ std::vector<std::string> crowdedTexts(const std::vector<DrawnText>& texts, const
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const DrawnText& b = texts[j];
             const double across = gapAcross(a.ink, b.ink), down = gapDown(a.ink, b.ink);
-            // A hint keeps its room all round; two texts side by side keep it between them.
+            // A hint keeps its room all round; two texts side by side keep a column's between them.
             const bool near = (a.hint || b.hint) ? std::max(across, down) < hintClearance
-                                                 : down == 0 && across < hintClearance;
+                                                 : down == 0 && across < columnGap;
             if (near)
                 crowded.push_back(named(a) + foundation::format(" and %s are %.1f apart", named(b).c_str(),
                                                                  std::max(across, down)));
+            // A line of labels of one size reads at one size: one shrunk to fit stands out. (A
+            // picker's wheels, one view, fit each its own rows.)
+            if (!a.hint && !b.hint && a.view != b.view && down == 0 && a.size == b.size &&
+                std::abs(a.drawnSize - b.drawnSize) > 0.05) {
+                const DrawnText& smaller = a.drawnSize < b.drawnSize ? a : b;
+                const DrawnText& larger = a.drawnSize < b.drawnSize ? b : a;
+                crowded.push_back(named(smaller) + foundation::format(" is drawn at %.1f points beside %s at %.1f",
+                                                                       smaller.drawnSize, named(larger).c_str(),
+                                                                       larger.drawnSize));
+            }
         }
     }
     return crowded;

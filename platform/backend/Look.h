@@ -31,6 +31,15 @@ struct DrawnText {
     std::string text;
     bool hint;
     ui::Rect ink;
+    double size = 0;      ///< points, as its style asks
+    double drawnSize = 0; ///< points, as drawn: smaller where it shrank to fit its box
+};
+
+/// Where a drawing put a text's ink, in window points, and at what size.
+struct Drawn {
+    ui::Rect ink;
+    double size = 0;
+    double drawnSize = 0;
 };
 
 class Look {
@@ -85,12 +94,17 @@ void fillBackground(cairo_t* cr, double width, double height);
 /// it reads as part of a figure (an "o" after "8.163V" as a degree sign).
 constexpr double hintClearance = 4;
 
+/// The least room between two texts side by side, in points: nearer, two columns read as one
+/// line of words ("main screen" beside "i o t b" as "main screeni o t b").
+constexpr double columnGap = 8;
+
 /// The least room between a text and the window's left or right side, in points.
 constexpr double edgeMargin = 6;
 
-/// What of `texts`, drawn in a window of `bounds`, is too close: each key hint nearer than
-/// hintClearance to another text, two texts side by side nearer than that to each other, and a
-/// text nearer than edgeMargin to the window's side; one line each, naming the views and texts.
+/// What of `texts`, drawn in a window of `bounds`, is too close or out of step: each key hint
+/// nearer than hintClearance to another text, two texts side by side nearer than columnGap to each
+/// other or of one size but drawn at two (one shrunk to fit), and a text nearer than edgeMargin to
+/// the window's side; one line each, naming the views and texts.
 std::vector<std::string> crowdedTexts(const std::vector<DrawnText>& texts, const ui::Rect& bounds);
 
 /// Draws the whole window at `scale` pixels a point (any positive number) into the PNG file

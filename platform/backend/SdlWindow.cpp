@@ -3,11 +3,11 @@
 
 #include "backend/Keys.h"
 #include "backend/ViewGeometry.h"
+#include "backend/WindowMenu.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
-#include "ui/Commands.h"
 #include "ui/Label.h"
 #include "ui/TextSource.h"
 #include "ui/ViewController.h"
@@ -285,6 +285,11 @@ int SdlWindow::run(ui::Application& application)
     }
     SDL_SetWindowTitle(window_, window->title().c_str());
     wheels_.setWindow(window);
+    addMenuButton(*window, [this, window] {
+        menuNeedsDisplay();
+        openUnderMenuButton(menu_, *window, windowActions());
+        menuNeedsDisplay();
+    });
     damage_.emplace(window->bounds().size(), startScale_);
     damage_->observe(*window);
     damage_->addEverything();
@@ -458,33 +463,15 @@ void SdlWindow::menuNeedsDisplay()
         damage_->add(menu_.frame());
 }
 
+WindowActions SdlWindow::windowActions()
+{
+    return {copy, [this] { quit_ = true; }};
+}
+
 void SdlWindow::openMenu(ui::Window& window, ui::Point point)
 {
     menuNeedsDisplay();
-    menu_.close();
-    const ui::TextSource* source = textSourceOf(window);
-    auto* commands = dynamic_cast<ui::CommandSource*>(window.rootViewController());
-    ui::Control* field = controlAt(window, point);
-    std::vector<ContextMenu::Item> items;
-    auto offer = [&](std::string title, std::function<void()> run) { items.push_back({std::move(title), std::move(run)}); };
-    // A field's figure and its own commands; else the screen's commands, Copy and Quit.
-    if (std::string text = source && field ? source->copiedTextOf(*field) : ""; !text.empty()) {
-        offer("Copy", [text] { copy(text); });
-        if (std::string number = source->copiedNumberOf(*field); !number.empty())
-            offer("Copy number", [number] { copy(number); });
-    }
-    if (commands && field)
-        for (ui::Command& command : commands->commandsAt(field))
-            offer(std::move(command.title), std::move(command.run));
-    if (items.empty()) {
-        if (commands)
-            for (ui::Command& command : commands->commandsAt(nullptr))
-                offer(std::move(command.title), std::move(command.run));
-        if (std::string all = source ? source->copiedText() : ""; !all.empty())
-            offer("Copy", [all] { copy(all); });
-        offer("Quit", [this] { quit_ = true; });
-    }
-    menu_.open(point, std::move(items), window.bounds());
+    menu_.open(point, menuItems(window, controlAt(window, point), windowActions()), window.bounds());
     menuNeedsDisplay();
 }
 

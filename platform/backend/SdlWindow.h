@@ -10,6 +10,7 @@
 #include "backend/Compositor.h"
 #include "backend/Look.h"
 #include "backend/ViewGeometry.h"
+#include "backend/WindowMenu.h"
 #include "backend/Wheels.h"
 #include "backend/XConnection.h"
 #include "ui/Application.h"
@@ -76,8 +77,10 @@ private:
     ui::Point pointOf(int x, int y) const;
     /// Ctrl+C: the root view controller's text, when it offers some, onto the clipboard.
     void copyAll(ui::Window& window);
-    /// A right-click at `point`: a menu to copy what the field there shows, if it shows anything.
+    /// A right-click at `point`: the menu of the field there, or of the window.
     void openMenu(ui::Window& window, ui::Point point);
+    /// The window's own Copy and Quit, for its menus.
+    WindowActions windowActions();
     /// Asks for the menu's pixels to be drawn again, before and after it changes.
     void menuNeedsDisplay();
 

@@ -386,12 +386,13 @@ TEST(Look, WritesThePictureAndSaysWhyWhenItCannot)
     EXPECT_NE(error.find("cannot write /nonexistent-folder/shot.png"), std::string::npos) << error;
 }
 
-// What counts as crowded: a hint needs room all round, texts side by side need it between them,
-// lines one under another may sit close, and no text may come near the window's sides.
+// What counts as crowded: a hint needs room all round, texts side by side need a column's
+// between them and, of one size, are drawn at one; lines one under another may sit close, and no
+// text may come near the window's sides.
 TEST(Look, CrowdedTextsAreHintsNearAnyTextTextsSideBySideAndTextsAtTheSides)
 {
     const ui::Rect bounds{0, 0, 320, 480};
-    const backend::DrawnText figure{"vOutLabel", "Vout: 8.163V", false, {10, 10, 100, 14}};
+    const backend::DrawnText figure{"vOutLabel", "Vout: 8.163V", false, {10, 10, 100, 14}, 10, 10};
     struct Case {
         const char* what;
         backend::DrawnText other;
@@ -401,7 +402,12 @@ TEST(Look, CrowdedTextsAreHintsNearAnyTextTextsSideBySideAndTextsAtTheSides)
         {"a hint just above it", {"vOutField", "o", true, {60, 0, 8, 8}}, true},
         {"a hint with room", {"vOutField", "o", true, {115, 4, 8, 13}}, false},
         {"a text beside it, close", {"next", "x", false, {112, 10, 20, 14}}, true},
-        {"a text beside it with room", {"next", "x", false, {115, 10, 20, 14}}, false},
+        {"a text beside it as near as a hint may be", {"next", "x", false, {115, 10, 20, 14}}, true},
+        {"a text beside it with a column's room", {"next", "x", false, {119, 10, 20, 14}}, false},
+        {"a text of its size beside it, shrunk", {"next", "x", false, {130, 10, 20, 12}, 10, 9}, true},
+        {"a text of its size beside it, drawn so", {"next", "x", false, {130, 10, 20, 14}, 10, 10}, false},
+        {"a text of another size beside it", {"next", "x", false, {130, 10, 20, 12}, 12, 10}, false},
+        {"a text of its size shrunk, on the next line", {"next", "x", false, {10, 25, 20, 12}, 10, 9}, false},
         {"a line just under it", {"vOutHi", "Hi: 8.3V", false, {10, 25, 60, 12}}, false},
         {"a text at the left side", {"picker", "E96+E24 1%", false, {4, 200, 60, 14}}, true},
         {"a text at the right side", {"x", "x", false, {260, 200, 57, 14}}, true},
@@ -430,7 +436,11 @@ TEST(Look, DrawnTextsAreTheInksOfLabelsAndTheCapsOfHints)
     const backend::Look look(nullptr, nullptr, &keys);
     for (double scale : {1.0, 2.0}) {
         std::vector<backend::DrawnText> texts = look.drawnTexts(scene.window, scale);
-        ASSERT_EQ(texts.size(), 2u);
+        ASSERT_EQ(texts.size(), 3u);
+        // The title strip's first, inside it.
+        EXPECT_EQ(texts[0].text, "Voltage divider");
+        EXPECT_LE(texts[0].ink.y + texts[0].ink.height, 20);
+        texts.erase(texts.begin());
         const ui::Rect fieldBox{4, 24, 146, 34};
         EXPECT_EQ(texts[0].view, "vOutField");
         EXPECT_TRUE(texts[0].hint);

@@ -58,11 +58,6 @@ float Setting::vout(float r1, float r2) const
     return regulator ? nominalRegulatorOutput(*regulator, r1, r2) : nominalVout(vin, r1, r2);
 }
 
-NearestValues nearestValues(const Series& series, SolveFor computed, float vin, float wantedVout, float r1, float r2)
-{
-    return nearestValues(series, computed, Setting{vin, std::nullopt}, wantedVout, r1, r2);
-}
-
 NearestValues nearestValues(const Series& series, SolveFor computed, const Setting& setting, float wantedVout, float r1,
                             float r2)
 {
@@ -204,6 +199,12 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
                              }) -
         ohms.begin()) - 1;
 
+    // What the notes add where the least current leaves few R1s.
+    const std::string limitText = limited ? " with at least " + readableAmperes(request.leastR1Current) +
+                                                " through R1 (R1 at most " +
+                                                readableOhms(request.regulator->vref / request.leastR1Current) + ")"
+                                          : "";
+
     std::vector<Run> heads;
     for (size_t r2 = 0; r2 < ohms.size() && ohms[r2] < request.highestSum; ++r2) {
         const float r2Ohms = ohms[r2];
@@ -228,11 +229,8 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
             heads.push_back({absErrorOf(splitIndex, r2Index), r2Index, 0, splitIndex, +1, lastIndex});
     }
     if (heads.empty()) {
-        best.note = limited ? foundation::format("No two %s values add up to an R1 + R2 within the range with at least %s "
-                                                 "through R1",
-                                                 series.toleranceText(), readableAmperes(request.leastR1Current).c_str())
-                            : foundation::format("No two %s values add up to an R1 + R2 within the range",
-                                                 series.toleranceText());
+        best.note = foundation::format("No two %s values add up to an R1 + R2 within the range", series.toleranceText()) +
+                    limitText;
         return best;
     }
 
@@ -269,7 +267,8 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
     if (!best.pairs.empty() && !(std::fabs(best.pairs.front().errorPercent) <= farthestNearPercent)) {
         best.pairs.clear();
         best.note = foundation::format("No two %s values within the range come within %g%% of the wanted Vout",
-                                       series.toleranceText(), double(farthestNearPercent));
+                                       series.toleranceText(), double(farthestNearPercent)) +
+                    limitText;
     }
     return best;
 }

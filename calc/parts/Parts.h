@@ -103,8 +103,6 @@ struct NearestValues {
 /// outside the series, gives only a note.
 NearestValues nearestValues(const Series& series, SolveFor computed, const Setting& setting, float wantedVout, float r1,
                             float r2);
-/// The same for a plain divider from `vin`.
-NearestValues nearestValues(const Series& series, SolveFor computed, float vin, float wantedVout, float r1, float r2);
 
 /// One pair of standard values and its figures, with both resistors at the series' tolerance.
 struct Pair {

@@ -71,7 +71,7 @@ void nearestValuesOfOneResistor(benchmark::State& state)
 {
     const parts::Series& values = series(state.range(0));
     for (auto _ : state) {
-        parts::NearestValues nearest = parts::nearestValues(values, SolveForR1, 12, 7, 7142.857f, 10000);
+        parts::NearestValues nearest = parts::nearestValues(values, SolveForR1, {12}, 7, 7142.857f, 10000);
         benchmark::DoNotOptimize(nearest);
     }
 }

@@ -152,12 +152,12 @@ TEST(NearestValues, ANoteInsteadOfValuesOutsideTheSeries)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
-        NearestValues nearest = nearestValues(*c.series, SolveForR1, 12, 7, c.value, 10000);
+        NearestValues nearest = nearestValues(*c.series, SolveForR1, {12}, 7, c.value, 10000);
         EXPECT_EQ(nearest.note, c.note);
         EXPECT_FALSE(nearest.below || nearest.above);
     }
     Series empty({}, 1);
-    EXPECT_EQ(nearestValues(empty, SolveForR2, 12, 7, 1000, 1000).note, "No 5% values are loaded");
+    EXPECT_EQ(nearestValues(empty, SolveForR2, {12}, 7, 1000, 1000).note, "No 5% values are loaded");
 }
 
 namespace {

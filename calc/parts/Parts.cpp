@@ -190,28 +190,26 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
     auto absErrorOf = [&](int32_t r1, int32_t r2) {
         return std::fabs(errorPercent(setting.vout(ohms[static_cast<size_t>(r1)], ohms[static_cast<size_t>(r2)]), wanted));
     };
-    // The adjust pin's least current through R1 bounds R1 from above, whatever R2.
+    // The adjust pin's least current through R1 bounds R1 from above, whatever R2: the R1s end at r1End.
     const bool limited = request.regulator && request.regulator->mode == DividerMode::AdjustPin && request.leastR1Current > 0;
-    const auto highestR1 = static_cast<int32_t>(
-        std::partition_point(ohms.begin(), ohms.end(),
-                             [&](float r1) {
-                                 return !limited || currentThroughR1(*request.regulator, r1, 0) >= request.leastR1Current;
-                             }) -
-        ohms.begin()) - 1;
-
+    const auto r1End = std::partition_point(ohms.begin(), ohms.end(), [&](float r1) {
+        return !limited || currentThroughR1(*request.regulator, r1, 0) >= request.leastR1Current;
+    });
     // What the notes add where the least current leaves few R1s.
-    const std::string limitText = limited ? " with at least " + readableAmperes(request.leastR1Current) +
-                                                " through R1 (R1 at most " +
-                                                readableOhms(request.regulator->vref / request.leastR1Current) + ")"
-                                          : "";
+    auto limitText = [&]() -> std::string {
+        if (!limited)
+            return "";
+        return " with at least " + readableAmperes(request.leastR1Current) + " through R1 (R1 at most " +
+               readableOhms(request.regulator->vref / request.leastR1Current) + ")";
+    };
 
     std::vector<Run> heads;
     for (size_t r2 = 0; r2 < ohms.size() && ohms[r2] < request.highestSum; ++r2) {
         const float r2Ohms = ohms[r2];
         // The R1s that keep R1 + R2, in the solver's own sum, within the range.
-        auto first = std::partition_point(ohms.begin(), ohms.begin() + (highestR1 + 1),
+        auto first = std::partition_point(ohms.begin(), r1End,
                                           [&](float r1) { return r1 + r2Ohms < request.lowestSum; });
-        auto last = std::partition_point(first, ohms.begin() + (highestR1 + 1),
+        auto last = std::partition_point(first, r1End,
                                          [&](float r1) { return r1 + r2Ohms <= request.highestSum; });
         // The first R1 whose Vout is not on the starting side of the wanted one: not above it
         // where Vout falls with R1, not below it where it rises.
@@ -230,7 +228,7 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
     }
     if (heads.empty()) {
         best.note = foundation::format("No two %s values add up to an R1 + R2 within the range", series.toleranceText()) +
-                    limitText;
+                    limitText();
         return best;
     }
 
@@ -252,7 +250,7 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
             auto [digits2, decade2] = digitsAndDecade(ohms[size_t(run.r2)]);
             if (!choices.insert({digits1, digits2, decade1 - decade2}).second)
                 continue; // a better pair times a power of ten
-            shown = decadeNearestMiddle(ohms, run.r1, run.r2, request, highestR1);
+            shown = decadeNearestMiddle(ohms, run.r1, run.r2, request, static_cast<int32_t>(r1End - ohms.begin()) - 1);
         }
         const Part& r1 = series.values()[static_cast<size_t>(shown.first)];
         const Part& r2 = series.values()[static_cast<size_t>(shown.second)];
@@ -268,7 +266,7 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
         best.pairs.clear();
         best.note = foundation::format("No two %s values within the range come within %g%% of the wanted Vout",
                                        series.toleranceText(), double(farthestNearPercent)) +
-                    limitText;
+                    limitText();
     }
     return best;
 }

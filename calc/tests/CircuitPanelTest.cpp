@@ -65,6 +65,7 @@ TEST_F(CircuitPanelTest, ButtonsAndWheelsSetTheSettings)
     EXPECT_EQ(panel->currentCaption->text(), "Iadj");
     EXPECT_FALSE(panel->leastCurrentButtons[0]->isHidden());
     EXPECT_EQ(panel->leastCurrentCaption->text(), "Best pairs keep at least 5mA through R1");
+    EXPECT_EQ(panel->leastCurrentButtons[0]->accessibilityLabel(), "No least current through R1");
     tap("leastCurrent0");
     EXPECT_EQ(data->settings.leastR1Current(), 0.0f);
     EXPECT_EQ(panel->leastCurrentCaption->text(), "Best pairs keep no least current through R1");

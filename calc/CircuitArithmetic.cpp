@@ -145,16 +145,23 @@ float loadChangePercent(float r1, float r2, float rl)
 
 float sourceImpedance(float r1, float r2, float rl) { return parallel(parallel(r1, r2), rl); }
 
+float nominalRegulatorOutput(const Regulator& regulator, float r1, float r2)
+{
+    if (regulator.mode == DividerMode::AdjustPin)
+        return feedbackOutput(regulator.vref, r2, r1, regulator.pinCurrent);
+    return feedbackOutput(regulator.vref, r1, r2, regulator.pinCurrent);
+}
+
 BoundedVoltage regulatorOutput(const Regulator& regulator, float r1, float r2, float t1, float t2)
 {
     const float vref = regulator.vref, tv = regulator.vrefTolerance, i = regulator.pinCurrent;
     // The output rises with Vref and with the resistor on the output side, falls with the one
     // across the reference (the pin current is 0 or above).
     if (regulator.mode == DividerMode::AdjustPin)
-        return {feedbackOutput(vref, r2, r1, i),
+        return {nominalRegulatorOutput(regulator, r1, r2),
                 feedbackOutput(upperEdge(vref, tv), upperEdge(r2, t2), lowerEdge(r1, t1), i),
                 feedbackOutput(lowerEdge(vref, tv), lowerEdge(r2, t2), upperEdge(r1, t1), i)};
-    return {feedbackOutput(vref, r1, r2, i),
+    return {nominalRegulatorOutput(regulator, r1, r2),
             feedbackOutput(upperEdge(vref, tv), upperEdge(r1, t1), lowerEdge(r2, t2), i),
             feedbackOutput(lowerEdge(vref, tv), lowerEdge(r1, t1), upperEdge(r2, t2), i)};
 }
@@ -173,7 +180,12 @@ float regulatorR2Given(const Regulator& regulator, float vout, float r1)
     return feedbackLower(regulator.vref, vout, r1, regulator.pinCurrent);
 }
 
-float adjustCurrentThroughR1(const Regulator& regulator, float r1) { return regulator.vref / r1; }
+float currentThroughR1(const Regulator& regulator, float r1, float r2)
+{
+    if (regulator.mode == DividerMode::AdjustPin)
+        return regulator.vref / r1;
+    return regulator.vref / r2 + regulator.pinCurrent;
+}
 
 Spread dividerSpread(float volts, float r1, float r2, float rl, float t1, float t2)
 {

@@ -50,6 +50,9 @@ float loadChangePercent(float r1, float r2, float rl);
 /// What a sampling input on the tap sees: R1‖R2, and with a load R1‖R2‖RL.
 float sourceImpedance(float r1, float r2, float rl);
 
+/// The regulator's nominal output from R1 and R2: rising with R1 at the feedback pin, falling with
+/// it at the adjust pin, so a search over R1 for one R2 can halve its way to a wanted output.
+float nominalRegulatorOutput(const Regulator& regulator, float r1, float r2);
 /// The regulator's output from R1 and R2, with Hi and Lo over both resistors' tolerances and
 /// Vref's. Feedback pin: the plain Vin-from-Vout formula with Vout = Vref and R2 in parallel with
 /// the pin's own share, Vref / Ifb, so that Ifb = 0 leaves it exactly the plain figure.
@@ -60,9 +63,10 @@ float regulatorR1Given(const Regulator& regulator, float vout, float r2);
 /// R2 for the wanted output `vout` with R1. Negative when Vout is below Vref, or (feedback pin)
 /// when Ifb·R1 alone exceeds Vout − Vref.
 float regulatorR2Given(const Regulator& regulator, float vout, float r1);
-/// The current through R1 with the adjust pin's reference across it: Vref / R1. Such a regulator
-/// needs at least its minimum load current from this alone when nothing else is connected.
-float adjustCurrentThroughR1(const Regulator& regulator, float r1);
+/// The current the divider draws from the output, the one through R1: Vref / R2 + Ifb at the
+/// feedback pin; Vref / R1 at the adjust pin, whose reference lies across R1, and from which alone
+/// such a regulator needs its minimum load current when nothing else is connected.
+float currentThroughR1(const Regulator& regulator, float r1, float r2);
 
 /// A likely spread: the range that holds the central 99.73 % of builds (the share of a normal
 /// distribution within ±3σ), with each part uniform over its tolerance, to first order in the

@@ -50,6 +50,10 @@ CircuitController::CircuitController() : Panel("CircuitController")
         outlet(format("mode%zu", i), modeButtons[i], "Control");
     for (std::size_t i = 0; i < deratingButtons.size(); ++i)
         outlet(format("derating%d", ratings::deratingPercents[i]), deratingButtons[i], "Control");
+    outlet("leastCurrentCaption", leastCurrentCaption, "Label");
+    for (std::size_t i = 0; i < leastCurrentButtons.size(); ++i)
+        outlet(format("leastCurrent%zu", i), leastCurrentButtons[i], "Control");
+    action("leastCurrentPressed:", [this](ui::Control* sender) { leastCurrentPressed(sender); });
     action("modePressed:", [this](ui::Control* sender) { modePressed(sender); });
     action("deratingPressed:", [this](ui::Control* sender) { deratingPressed(sender); });
     outlet("figuresButton", figuresButton, "Control");
@@ -109,6 +113,13 @@ void CircuitController::deratingPressed(ui::Control* sender)
     showSettings();
 }
 
+void CircuitController::leastCurrentPressed(ui::Control* sender)
+{
+    circuitData_->settings.leastCurrentRow =
+        std::min(static_cast<std::size_t>(std::max(sender->tag(), 0)), circuitRows::leastR1Currents().size() - 1);
+    showSettings();
+}
+
 void CircuitController::figuresPressed(ui::Control*)
 {
     circuitData_->settings.figuresShown = !circuitData_->settings.figuresShown;
@@ -130,6 +141,14 @@ void CircuitController::showSettings()
         deratingButtons[i]->setBackgroundColor(ratings::deratingPercents[i] == settings.deratingPercent ? chosenFace
                                                                                                         : plainFace);
     figuresButton->setBackgroundColor(settings.figuresShown ? chosenFace : plainFace);
+    // Only an adjust pin needs its minimum load through R1.
+    const bool adjust = settings.mode == DividerMode::AdjustPin;
+    leastCurrentCaption->setText(::leastCurrentCaption(settings));
+    leastCurrentCaption->setHidden(!adjust);
+    for (std::size_t i = 0; i < leastCurrentButtons.size(); ++i) {
+        leastCurrentButtons[i]->setHidden(!adjust);
+        leastCurrentButtons[i]->setBackgroundColor(settings.leastCurrentRow == i ? chosenFace : plainFace);
+    }
 }
 
 void CircuitController::DonePressed(ui::Control*) { close(); }

@@ -25,7 +25,8 @@ public:
 };
 
 /// Three mode buttons with the mode's formula; five wheels (RL, Vref, its tolerance, the pin
-/// current, the package); four derating buttons; a switch for the circuit's figures without a
+/// current, the package); four derating buttons; for the adjust pin, four buttons of the least
+/// current through R1 that its best pairs keep; a switch for the circuit's figures without a
 /// load or a regulator; Done and Cancel. Done keeps the settings,
 /// Cancel puts back those the panel opened with; both slide it out and send `circuitDone`.
 class CircuitController : public Panel, public ui::PickerViewDataSource, public ui::PickerViewDelegate {
@@ -46,6 +47,8 @@ public:
     void modePressed(ui::Control* sender);
     /// A derating button (tag: the percent).
     void deratingPressed(ui::Control* sender);
+    /// A least-current button (tag: its row of circuitRows::leastR1Currents()).
+    void leastCurrentPressed(ui::Control* sender);
     /// Shows or hides the circuit's figures on the main screen without a load or a regulator.
     void figuresPressed(ui::Control* sender);
     void DonePressed(ui::Control* sender);
@@ -62,6 +65,8 @@ public:
     ui::Label* deratingCaption = nullptr;
     std::array<ui::Control*, 3> modeButtons{};
     std::array<ui::Control*, ratings::deratingPercents.size()> deratingButtons{};
+    ui::Label* leastCurrentCaption = nullptr; // shown at the adjust pin, with its buttons
+    std::array<ui::Control*, 4> leastCurrentButtons{};
     ui::Control* figuresButton = nullptr;
 
 private:

@@ -41,6 +41,12 @@ const std::array<SettingRow, 7>& pinCurrents()
     return rows;
 }
 
+const std::array<SettingRow, 4>& leastR1Currents()
+{
+    static const std::array<SettingRow, 4> rows{{{"none", 0}, {"3.5mA", 3.5e-3f}, {"5mA", 5e-3f}, {"10mA", 10e-3f}}};
+    return rows;
+}
+
 const std::array<std::string_view, 3>& modes()
 {
     static const std::array<std::string_view, 3> names{"Divider", "Feedback pin", "Adjust pin"};
@@ -56,6 +62,8 @@ Regulator CircuitSettings::regulator() const
     return {mode, circuitRows::references().at(referenceRow).value,
             circuitRows::referenceTolerances().at(toleranceRow).value, circuitRows::pinCurrents().at(currentRow).value};
 }
+
+float CircuitSettings::leastR1Current() const { return circuitRows::leastR1Currents().at(leastCurrentRow).value; }
 
 const ratings::Package& CircuitSettings::package() const { return ratings::packages().at(packageRow); }
 
@@ -87,11 +95,21 @@ std::string regulatorSummary(const CircuitSettings& settings)
            std::string(circuitRows::pinCurrents().at(settings.currentRow).title);
 }
 
+std::string leastCurrentCaption(const CircuitSettings& settings)
+{
+    if (settings.leastR1Current() == 0)
+        return "Best pairs keep no least current through R1";
+    return "Best pairs keep at least " + std::string(circuitRows::leastR1Currents().at(settings.leastCurrentRow).title) +
+           " through R1";
+}
+
 std::string settingsSummary(const CircuitSettings& settings)
 {
     std::string text(circuitRows::modes().at(static_cast<std::size_t>(settings.mode)));
     if (settings.mode != DividerMode::Divider)
         text += ", " + regulatorSummary(settings);
+    if (settings.mode == DividerMode::AdjustPin)
+        text += ", I(R1) at least " + std::string(circuitRows::leastR1Currents().at(settings.leastCurrentRow).title);
     text += ", RL " + std::string(circuitRows::loads().at(settings.loadRow).title);
     return text;
 }

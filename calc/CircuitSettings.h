@@ -29,6 +29,8 @@ const std::array<SettingRow, 14>& references();
 const std::array<SettingRow, 8>& referenceTolerances();
 /// Pin currents, 0 to 100 µA.
 const std::array<SettingRow, 7>& pinCurrents();
+/// The least current through R1 that the adjust pin's best pairs keep: none, 3.5, 5 or 10 mA.
+const std::array<SettingRow, 4>& leastR1Currents();
 /// "Divider", "Feedback pin", "Adjust pin", in DividerMode's order.
 const std::array<std::string_view, 3>& modes();
 } // namespace circuitRows
@@ -39,6 +41,9 @@ struct CircuitSettings {
     std::size_t referenceRow = 3;  ///< 0.8 V
     std::size_t toleranceRow = 2;  ///< 1 %
     std::size_t currentRow = 0;    ///< 0 A
+    /// 5 mA: above the 3.5 mA a classic three-terminal adjustable regulator typically needs, and
+    /// met by its usual 240 Ω over 1.25 V.
+    std::size_t leastCurrentRow = 2;
     int deratingPercent = ratings::defaultDeratingPercent;
     std::size_t packageRow = ratings::defaultPackage;
     /// The circuit's figures on the main screen even without a load or a regulator.
@@ -52,6 +57,8 @@ struct CircuitSettings {
     /// Vref, its tolerance and the pin current, for the regulator modes.
     Regulator regulator() const;
     const ratings::Package& package() const;
+    /// The adjust pin's least current through R1, amperes, for the best pairs (0 for none).
+    float leastR1Current() const;
 };
 
 /// What the mode computes, as a datasheet writes it: "Vout = Vin · R2 / (R1 + R2)",
@@ -61,5 +68,7 @@ std::string_view modeFormula(DividerMode mode);
 std::string_view pinCurrentName(DividerMode mode);
 /// The regulator's side: "Vref 1.25V ±4%, Iadj 50µA".
 std::string regulatorSummary(const CircuitSettings& settings);
+/// What the best pairs keep at the adjust pin: "Best pairs keep at least 5mA through R1".
+std::string leastCurrentCaption(const CircuitSettings& settings);
 /// One line of the settings for the main screen: "RL 1M, divider", "Feedback pin, Vref 0.8V ±1%".
 std::string settingsSummary(const CircuitSettings& settings);

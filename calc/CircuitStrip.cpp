@@ -78,7 +78,7 @@ bool CircuitStrip::show(const CircuitSettings& settings, const ComputedDivider& 
         impedance += ", with RL " + readableOhms(sourceImpedance(d.r1, d.r2, rl));
     // An adjust-pin regulator's minimum load must come from R1 alone when nothing else draws.
     if (settings.mode == DividerMode::AdjustPin)
-        impedance += ", I(R1) " + readableAmperes(adjustCurrentThroughR1(regulator, d.r1));
+        impedance += ", I(R1) " + readableAmperes(currentThroughR1(regulator, d.r1, d.r2));
     showText(*impedanceLabel, impedance);
     if (!regulating && settings.hasLoad())
         showText(*loadChangeLabel, "RL " + readableOhms(rl) + ": Vout " + readablePercent(loadChangePercent(d.r1, d.r2, rl)));

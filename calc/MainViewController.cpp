@@ -330,9 +330,12 @@ void MainViewController::showPartsGiven(float vin, float vout, float r1, float r
 {
     const auto computed = static_cast<SolveFor>(solvingFor);
     const CircuitSettings& circuit = circuitData->settings;
-    // The standard parts search a plain divider's figures: a regulator's are the strip's alone.
+    // A regulator's figures (its sentence, its powers) are the circuit strip's; the standard values
+    // aim at its output.
     if (circuit.mode == DividerMode::Divider)
         partsStrip_.show(computed, vin, vout, r1, r2, toleranceIndex);
+    else
+        partsStrip_.showNearest(computed, {vin, circuit.regulator()}, vout, r1, r2, toleranceIndex);
     const bool sentence = partsStrip_.showsSentence();
     if (wantedVout_ && solvingFor == SolveForVout) { // the solve has just written Vout
         wantedShownWith_ = vOutLabel->text();
@@ -399,10 +402,10 @@ void MainViewController::pairsPressed(ui::Control* sender)
     pairsData->vin = myFloatValue(vInLabel->text());
     const std::string wanted = wantedVout().value_or(vOutLabel->text());
     pairsData->vout = myFloatValue(wanted);
-    const DividerMode mode = circuitData->settings.mode;
-    pairsData->unmet = mode == DividerMode::Divider
-                           ? missingForPairs(mode, holdsFigure(vInLabel->text()), holdsFigure(wanted))
-                           : "Best pairs search a plain divider's Vout: choose Divider on the circuit panel";
+    const CircuitSettings& circuit = circuitData->settings;
+    pairsData->regulator = circuit.mode == DividerMode::Divider ? std::nullopt : std::optional(circuit.regulator());
+    pairsData->leastR1Current = circuit.leastR1Current();
+    pairsData->unmet = missingForPairs(circuit.mode, holdsFigure(vInLabel->text()), holdsFigure(wanted));
     pairsData->chosen.reset();
     beginInput();
     showBestPairs();

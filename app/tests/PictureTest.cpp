@@ -141,6 +141,14 @@ TEST(Picture, TheMainScreenAsARegulator)
                                            "tap mode2\nwheel 1 11\nwheel 2 6\nwheel 3 5\ntap done\nadvance 1\n");
 }
 
+// The best pairs of an adjust-pin regulator, 1.25 V ± 4 % and 50 µA, for 5 V, R1 + R2 from 100 Ω:
+// the request names Vref and the least current through R1 that the pairs keep.
+TEST(Picture, TheBestPairsOfARegulator)
+{
+    expectPicture("best-pairs-regulator", "set vOutLabel Vout: 5V\nkey c\nadvance 0.3\ntap mode2\nwheel 1 11\nwheel 2 6\n"
+                                          "wheel 3 5\ntap done\nadvance 1\nkey p\nadvance 0.3\nwheel 1 2\nadvance 1\n");
+}
+
 TEST(Picture, TheHelpPanel) { expectPicture("help", "key F1\nadvance 1\n"); }
 
 // At a scale that is not a whole number text is shaped for the pixels it covers and the 3-D view
@@ -165,6 +173,8 @@ TEST(Picture, NoKeyHintOrTextCrowdsAnotherOnAnyScreen)
         {"the selector", "tap vOutLabel\nadvance 0.3\nkey Enter\nadvance 0.3\n"},
         {"the best pairs", "key p\nadvance 0.3\n"},
         {"the best pairs at 1%", "key p\nadvance 0.3\nkey Down\nadvance 1\n"},
+        {"the circuit panel at the adjust pin", "key c\nadvance 0.3\ntap mode2\nadvance 1\n"},
+        {"the best pairs of a regulator", "key c\nadvance 0.3\ntap mode2\ntap done\nadvance 1\nkey p\nadvance 1\n"},
         {"the help", "key F1\nadvance 0.3\n"},
     };
     for (const char* scale : {"1", "2"})

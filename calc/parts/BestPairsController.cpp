@@ -72,7 +72,12 @@ void BestPairsController::viewDidLoad()
     errorColour_ = rows[0].error->textColor();
     rangeColour_ = rangeField->textColor();
     rangeField->setText(pairsData_->rangeText);
-    request->setText("Vin: " + readoutVolts(pairsData_->vin) + "   Vout: " + readoutVolts(pairsData_->vout));
+    const BestPairsSharedData& data = *pairsData_;
+    std::string asked = data.regulator ? "Vref: " + readoutVolts(data.regulator->vref) : "Vin: " + readoutVolts(data.vin);
+    asked += "   Vout: " + readoutVolts(data.vout);
+    if (data.regulator && data.regulator->mode == DividerMode::AdjustPin && data.leastR1Current > 0)
+        asked += "   I(R1) \u2265 " + readableAmperes(data.leastR1Current);
+    request->setText(asked);
     for (long component = 0; component < 3; ++component) {
         const long row = component == 0 ? pairsData_->seriesRow : component == 1 ? pairsData_->lowestRow : pairsData_->highestRow;
         picker->reloadComponent(component);
@@ -116,9 +121,13 @@ void BestPairsController::search()
                              .lowestSum = decadeOhms(data.lowestRow),
                              .highestSum = decadeOhms(data.highestRow),
                              .count = rowCount,
-                             .distinctChoices = true};
+                             .distinctChoices = true,
+                             .regulator = data.regulator,
+                             .leastR1Current = data.leastR1Current};
     const bool typed = data.rangeText.find_first_not_of(' ') != std::string::npos;
-    const parts::RangeReading range = typed ? parts::readSumRange(data.rangeText, data.vin) : parts::RangeReading{};
+    // A limit on the current or power is the divider's across what drives it: a regulator's output.
+    const float across = data.regulator ? data.vout : data.vin;
+    const parts::RangeReading range = typed ? parts::readSumRange(data.rangeText, across) : parts::RangeReading{};
     rangeField->setTextColor(!typed || range.range ? rangeColour_ : outsideToleranceColour);
     if (range.range) {
         asked.lowestSum = range.range->lowestSum;

@@ -22,8 +22,12 @@ public:
     using SeriesSource = std::function<const parts::Series&(int32_t toleranceRow)>;
 
     float vin = 0, vout = 0;
-    /// Why nothing is searched for: a figure the search needs is not given, or the divider is
-    /// not a plain one. Nothing when the search can run.
+    /// Aimed at a regulator's output in place of the divider's Vout from Vin, with the adjust
+    /// pin's least current through R1 (parts::PairRequest).
+    std::optional<Regulator> regulator;
+    float leastR1Current = 0;
+    /// Why nothing is searched for: a figure the search needs is not given. Nothing when the
+    /// search can run.
     std::optional<std::string> unmet;
     SeriesSource series;
     /// Rows of the panel's wheels: the series (0 E24 at 5 %, 1 E96 + E24 at 1 %, then the other

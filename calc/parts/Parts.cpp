@@ -53,7 +53,13 @@ float errorPercent(float vout, float wanted) { return (vout - wanted) / wanted *
 
 std::string errorText(float percent) { return foundation::format("%+.3f%%", static_cast<double>(percent)); }
 
-NearestValues nearestValues(const Series& series, SolveFor computed, float vin, float wantedVout, float r1, float r2)
+float Setting::vout(float r1, float r2) const
+{
+    return regulator ? nominalRegulatorOutput(*regulator, r1, r2) : nominalVout(vin, r1, r2);
+}
+
+NearestValues nearestValues(const Series& series, SolveFor computed, const Setting& setting, float wantedVout, float r1,
+                            float r2)
 {
     assert(computed == SolveForR1 || computed == SolveForR2);
     const float value = computed == SolveForR1 ? r1 : r2;
@@ -73,7 +79,7 @@ NearestValues nearestValues(const Series& series, SolveFor computed, float vin, 
 
     auto candidate = [&](size_t index) {
         const Part& standard = series.values()[index];
-        float vout = computed == SolveForR1 ? nominalVout(vin, standard.ohms, r2) : nominalVout(vin, r1, standard.ohms);
+        float vout = computed == SolveForR1 ? setting.vout(standard.ohms, r2) : setting.vout(r1, standard.ohms);
         return Candidate{standard, vout, errorPercent(vout, wantedVout)};
     };
     size_t above = static_cast<size_t>(std::lower_bound(ohms.begin(), ohms.end(), value) - ohms.begin());
@@ -126,10 +132,11 @@ int32_t indexOf(const std::vector<float>& values, double ohms)
     return at != values.end() && *at <= ohms * (1 + 1e-6) ? static_cast<int32_t>(at - values.begin()) : -1;
 }
 
-// Of the pair (r1, r2) and its decades up and down with both ends in the series and R1 + R2 in
-// the range, the one whose sum lies nearest the range's middle on a logarithmic scale.
+// Of the pair (r1, r2) and its decades up and down with both ends in the series, R1 + R2 in the
+// range and R1 at most `highestR1`, the one whose sum lies nearest the range's middle on a
+// logarithmic scale.
 std::pair<int32_t, int32_t> decadeNearestMiddle(const std::vector<float>& ohms, int32_t r1, int32_t r2,
-                                                const PairRequest& request)
+                                                const PairRequest& request, int32_t highestR1)
 {
     const double middle = 0.5 * (std::log10(double(request.lowestSum)) + std::log10(double(request.highestSum)));
     std::pair<int32_t, int32_t> best{r1, r2};
@@ -138,7 +145,7 @@ std::pair<int32_t, int32_t> decadeNearestMiddle(const std::vector<float>& ohms, 
         const double scale = std::pow(10.0, shift);
         const int32_t a = indexOf(ohms, double(ohms[size_t(r1)]) * scale);
         const int32_t b = indexOf(ohms, double(ohms[size_t(r2)]) * scale);
-        if (a < 0 || b < 0)
+        if (a < 0 || b < 0 || a > highestR1)
             continue;
         const float sum = ohms[size_t(a)] + ohms[size_t(b)]; // the solver's own sum, as the search's
         if (sum < request.lowestSum || sum > request.highestSum)
@@ -152,37 +159,64 @@ std::pair<int32_t, int32_t> decadeNearestMiddle(const std::vector<float>& ohms, 
     return best;
 }
 
+// Why no pair can be searched for, or nothing.
+std::optional<std::string> requestProblem(const PairRequest& request)
+{
+    // A regulator's checks for a computed resistor whose partner, not chosen yet, adds no pin
+    // current's share.
+    auto problem = request.regulator ? regulatorProblem(*request.regulator, SolveForR1, request.vout, 0, 0)
+                                     : voltagesProblem(request.vin, request.vout);
+    if (problem)
+        return problem;
+    if (!(request.lowestSum <= request.highestSum))
+        return "The range of R1 + R2 is empty: its lowest end is above its highest";
+    return std::nullopt;
+}
+
 } // namespace
 
 BestPairs bestPairs(const Series& series, const PairRequest& request)
 {
     BestPairs best;
-    if (auto problem = voltagesProblem(request.vin, request.vout)) {
+    if (auto problem = requestProblem(request)) {
         best.note = *problem;
-        return best;
-    }
-    if (!(request.lowestSum <= request.highestSum)) {
-        best.note = "The range of R1 + R2 is empty: its lowest end is above its highest";
         return best;
     }
 
     const auto& ohms = series.ohms();
-    const float vin = request.vin, wanted = request.vout;
+    const Setting setting{request.vin, request.regulator};
+    const float wanted = request.vout;
+    const bool rising = request.regulator && request.regulator->mode == DividerMode::FeedbackPin;
     auto absErrorOf = [&](int32_t r1, int32_t r2) {
-        return std::fabs(errorPercent(nominalVout(vin, ohms[static_cast<size_t>(r1)], ohms[static_cast<size_t>(r2)]), wanted));
+        return std::fabs(errorPercent(setting.vout(ohms[static_cast<size_t>(r1)], ohms[static_cast<size_t>(r2)]), wanted));
+    };
+    // The adjust pin's least current through R1 bounds R1 from above, whatever R2: the R1s end at r1End.
+    const bool limited = request.regulator && request.regulator->mode == DividerMode::AdjustPin && request.leastR1Current > 0;
+    const auto r1End = std::partition_point(ohms.begin(), ohms.end(), [&](float r1) {
+        return !limited || currentThroughR1(*request.regulator, r1, 0) >= request.leastR1Current;
+    });
+    // What the notes add where the least current leaves few R1s.
+    auto limitText = [&]() -> std::string {
+        if (!limited)
+            return "";
+        return " with at least " + readableAmperes(request.leastR1Current) + " through R1 (R1 at most " +
+               readableOhms(request.regulator->vref / request.leastR1Current) + ")";
     };
 
     std::vector<Run> heads;
     for (size_t r2 = 0; r2 < ohms.size() && ohms[r2] < request.highestSum; ++r2) {
         const float r2Ohms = ohms[r2];
         // The R1s that keep R1 + R2, in the solver's own sum, within the range.
-        auto first = std::partition_point(ohms.begin(), ohms.end(),
+        auto first = std::partition_point(ohms.begin(), r1End,
                                           [&](float r1) { return r1 + r2Ohms < request.lowestSum; });
-        auto last = std::partition_point(first, ohms.end(),
+        auto last = std::partition_point(first, r1End,
                                          [&](float r1) { return r1 + r2Ohms <= request.highestSum; });
-        // The first R1 whose Vout is not above the wanted one.
-        auto split = std::partition_point(first, last,
-                                          [&](float r1) { return nominalVout(vin, r1, r2Ohms) > wanted; });
+        // The first R1 whose Vout is not on the starting side of the wanted one: not above it
+        // where Vout falls with R1, not below it where it rises.
+        auto split = std::partition_point(first, last, [&](float r1) {
+            const float vout = setting.vout(r1, r2Ohms);
+            return rising ? vout < wanted : vout > wanted;
+        });
         const auto r2Index = static_cast<int32_t>(r2);
         const auto firstIndex = static_cast<int32_t>(first - ohms.begin());
         const auto lastIndex = static_cast<int32_t>(last - ohms.begin());
@@ -193,13 +227,16 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
             heads.push_back({absErrorOf(splitIndex, r2Index), r2Index, 0, splitIndex, +1, lastIndex});
     }
     if (heads.empty()) {
-        best.note = foundation::format("No two %s values add up to an R1 + R2 within the range", series.toleranceText());
+        best.note = foundation::format("No two %s values add up to an R1 + R2 within the range", series.toleranceText()) +
+                    limitText();
         return best;
     }
 
     std::priority_queue<Run, std::vector<Run>, decltype(&ranksAfter)> queue(&ranksAfter, std::move(heads));
     const float t = series.tolerance();
-    // The choices taken: both values' digits and how many decades R1 stands above R2.
+    // The choices taken: both values' digits and how many decades R1 stands above R2. With a pin
+    // current a pair's decades give other outputs: each is a choice of its own.
+    const bool foldDecades = request.distinctChoices && !(request.regulator && request.regulator->pinCurrent != 0);
     std::set<std::tuple<long, long, int>> choices;
     while (!queue.empty() && best.pairs.size() < request.count) {
         Run run = queue.top();
@@ -208,25 +245,28 @@ BestPairs bestPairs(const Series& series, const PairRequest& request)
         if (next != run.end)
             queue.push({absErrorOf(next, run.r2), run.r2, run.steps + 1, next, run.direction, run.end});
         std::pair<int32_t, int32_t> shown{run.r1, run.r2};
-        if (request.distinctChoices) {
+        if (foldDecades) {
             auto [digits1, decade1] = digitsAndDecade(ohms[size_t(run.r1)]);
             auto [digits2, decade2] = digitsAndDecade(ohms[size_t(run.r2)]);
             if (!choices.insert({digits1, digits2, decade1 - decade2}).second)
                 continue; // a better pair times a power of ten
-            shown = decadeNearestMiddle(ohms, run.r1, run.r2, request);
+            shown = decadeNearestMiddle(ohms, run.r1, run.r2, request, static_cast<int32_t>(r1End - ohms.begin()) - 1);
         }
         const Part& r1 = series.values()[static_cast<size_t>(shown.first)];
         const Part& r2 = series.values()[static_cast<size_t>(shown.second)];
-        const BoundedVoltage vout = voutGiven(vin, r1.ohms, r2.ohms, t, t);
+        const BoundedVoltage vout = request.regulator ? regulatorOutput(*request.regulator, r1.ohms, r2.ohms, t, t)
+                                                      : voutGiven(request.vin, r1.ohms, r2.ohms, t, t);
+        const float current = request.regulator ? currentThroughR1(*request.regulator, r1.ohms, r2.ohms)
+                                                : currentMagnitude(request.vin, r1.ohms, r2.ohms);
         const float error = errorPercent(vout.value, wanted);
-        best.pairs.push_back({r1, r2, vout.value, error, vout.hi, vout.lo, currentMagnitude(vin, r1.ohms, r2.ohms),
-                              std::fabs(error) > t * 100.0f});
+        best.pairs.push_back({r1, r2, vout.value, error, vout.hi, vout.lo, current, std::fabs(error) > t * 100.0f});
     }
     // Beyond that the rows would list figures no one could use (3.3 V to 1e-30 V gave +3.6e26 %).
     if (!best.pairs.empty() && !(std::fabs(best.pairs.front().errorPercent) <= farthestNearPercent)) {
         best.pairs.clear();
         best.note = foundation::format("No two %s values within the range come within %g%% of the wanted Vout",
-                                       series.toleranceText(), double(farthestNearPercent));
+                                       series.toleranceText(), double(farthestNearPercent)) +
+                    limitText();
     }
     return best;
 }

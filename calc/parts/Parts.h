@@ -11,12 +11,12 @@
 ///     magnitudeIndex[n] = value.magnitudeRow, toleranceIndex[n] = value.toleranceRow
 ///
 /// Every figure (Vout, Hi, Lo, current) comes from the solver's own functions
-/// (calc/DividerArithmetic.h) on `value.ohms`, which is what the main screen reads back from the
+/// (calc/DividerArithmetic.h, and calc/CircuitArithmetic.h for a regulator) on `value.ohms`, which is what the main screen reads back from the
 /// text, so the screen shows what a search showed when it formats them with the solver's text
 /// forms (calc/ValueText.h).
 #pragma once
 
-#include "calc/DividerArithmetic.h"
+#include "calc/CircuitArithmetic.h"
 #include "panels/ResistorTables.h"
 
 #include <array>
@@ -70,6 +70,16 @@ float errorPercent(float vout, float wanted);
 /// An error in percent as the searches show it: "+2.041%", "-0.042%".
 std::string errorText(float percent);
 
+/// What the two resistors set, which the searches aim at: a plain divider's Vout from Vin, or,
+/// with a regulator, its output (Vin then plays no part).
+struct Setting {
+    float vin = 0;
+    std::optional<Regulator> regulator = std::nullopt;
+
+    /// The nominal Vout of R1 and R2.
+    float vout(float r1, float r2) const;
+};
+
 /// A standard value in place of the computed one, and the Vout it gives with the other
 /// resistor as it is.
 struct Candidate {
@@ -88,18 +98,20 @@ struct NearestValues {
 };
 
 /// The values of `series` nearest to the computed resistor `computed` (SolveForR1 or SolveForR2;
-/// its value is `r1` or `r2`), each with its nominal Vout and that Vout's error against
-/// `wantedVout`. A computed value that is not a positive finite number, or lies outside the
-/// series, gives only a note.
-NearestValues nearestValues(const Series& series, SolveFor computed, float vin, float wantedVout, float r1, float r2);
+/// its value is `r1` or `r2`), each with the nominal Vout it gives in `setting` and that Vout's
+/// error against `wantedVout`. A computed value that is not a positive finite number, or lies
+/// outside the series, gives only a note.
+NearestValues nearestValues(const Series& series, SolveFor computed, const Setting& setting, float wantedVout, float r1,
+                            float r2);
 
 /// One pair of standard values and its figures, with both resistors at the series' tolerance.
 struct Pair {
     Part r1, r2;
-    float vout = 0;         ///< voutGiven(vin, r1, r2, t, t) at the series' tolerance t …
+    float vout = 0;         ///< voutGiven(vin, r1, r2, t, t) at the series' tolerance t (a
+                            ///< regulator's regulatorOutput, over Vref's tolerance too) …
     float errorPercent = 0; ///< … with its error against the wanted Vout,
     float hi = 0, lo = 0;   ///< its Hi and its Lo
-    float current = 0;      ///< currentMagnitude(vin, r1, r2), amperes
+    float current = 0;      ///< currentMagnitude(vin, r1, r2), a regulator's currentThroughR1, amperes
     bool outsideTolerance = false; ///< the error is larger than the series' tolerance
 };
 
@@ -112,8 +124,14 @@ struct PairRequest {
     size_t count = 8; ///< how many pairs at most
     /// Each pair a choice of its own: a pair that is a better one's pair times a power of ten
     /// counts once, at the decade whose R1 + R2 lies nearest the middle of the range (on a
-    /// logarithmic scale; of two as near, the smaller).
+    /// logarithmic scale; of two as near, the smaller). A regulator with a pin current gives
+    /// another output at another decade, so there each pair counts on its own.
     bool distinctChoices = false;
+    /// Aimed at a regulator's output in place of the divider's Vout from `vin`.
+    std::optional<Regulator> regulator = std::nullopt;
+    /// At the adjust pin, the least current through R1 (Vref / R1), amperes: the regulator's
+    /// minimum load. 0 for none; the feedback pin has no such limit.
+    float leastR1Current = 0;
 };
 
 /// How far a best pair may be from the wanted Vout, in percent, and still be listed.
@@ -131,8 +149,10 @@ struct BestPairs {
 /// Voltages no divider can join, an empty or reversed range, or a best pair more than
 /// `farthestNearPercent` off, give only a note.
 ///
-/// Not every pair is tried: Vout falls as R1 grows, so for each R2 a binary search finds where
-/// the wanted Vout lies among the R1s, and the pairs outward from there come in order of error.
+/// Not every pair is tried: Vout falls as R1 grows (rises, at a feedback pin), so for each R2 a
+/// binary search finds where the wanted Vout lies among the R1s, and the pairs outward from there
+/// come in order of error. A regulator's inputs it cannot meet, or no R1 that passes the least
+/// current, give only a note too.
 BestPairs bestPairs(const Series& series, const PairRequest& request);
 
 } // namespace parts

@@ -82,11 +82,17 @@ void PartsStrip::show(SolveFor computed, float vin, float vout, float r1, float 
         showWorstPower(*r2PowerLabel, "R2", worst->r2Watts, worst->r2Rating);
     }
 
+    showNearest(computed, {vin, std::nullopt}, vout, r1, r2, toleranceRows);
+}
+
+void PartsStrip::showNearest(SolveFor computed, const parts::Setting& setting, float vout, float r1, float r2,
+                             const std::array<int32_t, 2>& toleranceRows)
+{
     if (computed != SolveForR1 && computed != SolveForR2)
         return;
     const int resistor = computed == SolveForR1 ? 0 : 1;
     const parts::Series& values = series(toleranceRows[resistor]);
-    nearest_ = parts::nearestValues(values, computed, vin, vout, r1, r2);
+    nearest_ = parts::nearestValues(values, computed, setting, vout, r1, r2);
     nearestCaption->setText(foundation::format("Standard %s, %s:", resistor == 0 ? "R1" : "R2", values.toleranceText()));
     nearestCaption->setHidden(false);
     if (nearest_.below && nearest_.above) {

@@ -30,6 +30,10 @@ public:
     /// (0: 1 %, else 5 %): the sentence when no divider can meet them, the worst-case powers,
     /// and for a computed resistor the standard values beside it, or the note why there are none.
     void show(SolveFor computed, float vin, float vout, float r1, float r2, const std::array<int32_t, 2>& toleranceRows);
+    /// For a computed resistor (else nothing), only the standard values beside it as `setting`
+    /// gives them, or the note why there are none.
+    void showNearest(SolveFor computed, const parts::Setting& setting, float vout, float r1, float r2,
+                     const std::array<int32_t, 2>& toleranceRows);
     /// The figures the strip shows, one a line as shown, for the clipboard: the worst-case
     /// powers, then each standard value after its caption ("Standard R1, 5%: 1.5K 5% 4.000V +0.000%").
     std::vector<std::string> shownLines() const;

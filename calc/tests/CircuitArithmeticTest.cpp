@@ -182,7 +182,10 @@ TEST(Regulator, ResistorsForAWantedOutput)
         expectNear(regulatorR1Given(c.regulator, c.vout, c.other), c.r1);
         expectNear(regulatorR2Given(c.regulator, c.vout, c.other), c.r2);
     }
-    EXPECT_EQ(adjustCurrentThroughR1({DividerMode::AdjustPin, 1.25f, 0, 50e-6f}, 250), 0.005f);
+    // The current through R1: the adjust pin's reference across it, or the feedback pin's across
+    // R2 with the pin's own current beside it (0.8 / 10000 + 1e-6, rounded once per step).
+    EXPECT_EQ(currentThroughR1({DividerMode::AdjustPin, 1.25f, 0, 50e-6f}, 250, 720), 0.005f);
+    EXPECT_EQ(currentThroughR1({DividerMode::FeedbackPin, 0.8f, 0, 1e-6f}, 30000, 10000), 0.8f / 10000 + 1e-6f);
 }
 
 TEST(Spread, TheCentralShareOfBuildsWithUniformParts)

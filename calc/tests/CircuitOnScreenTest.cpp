@@ -125,6 +125,52 @@ TEST_F(CircuitOnScreenTest, AnAdjustPinComputesR2ForTheWantedOutput)
     ASSERT_EQ(screen.solvingFor, SolveForR2);
     EXPECT_EQ(screen.r2_value->text(), "713.154"); // (5 − 1.25) / (1.25 / 240 + 50 µA)
     EXPECT_EQ(shown(strip().circuitSentence), "");
+    // The standard values beside it, of R2's 5 %, give the regulator's output: 1.25·(1 + 680/240)
+    // + 50 µA·680 and 1.25·(1 + 750/240) + 50 µA·750, by hand.
+    const PartsStrip& parts = screen.partsStrip();
+    EXPECT_EQ(shown(parts.nearestBelowValue) + " " + shown(parts.nearestBelowFigures), "680 5% 4.826V  -3.487%");
+    EXPECT_EQ(shown(parts.nearestAboveValue) + " " + shown(parts.nearestAboveFigures), "750 5% 5.194V  +3.875%");
+    screen.nearestPressed(parts.nearestAbove);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: 5.194V");
+    EXPECT_EQ(shown(screen.wantedLabel), "wanted 5.000V: +3.875%");
+}
+
+TEST_F(CircuitOnScreenTest, BestPairsOfAnAdjustPinKeepItsLeastCurrentThroughR1)
+{
+    given("Vin: ?", "Vout: 5V", "?", "?");
+    setCircuit([](CircuitSettings& settings) {
+        settings.mode = DividerMode::AdjustPin;
+        settings.referenceRow = 11; // 1.25 V
+        settings.currentRow = 5;    // 50 µA
+        settings.leastCurrentRow = 3; // 10 mA: R1 at most 125 Ω
+    });
+    // With R1 that small, no pair of the panel's first range, 1K to 1M, comes near 5 V.
+    screen.pairsPressed(nullptr);
+    auto* narrow = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->note->text(), "No two 5% values within the range come within 50% of the wanted Vout with at "
+                                    "least 10.00mA through R1 (R1 at most 125.0\u03A9)");
+    narrow->CancelPressed(nullptr);
+    screen.pairsData->lowestRow = 1; // from 10 Ω
+    screen.pairsPressed(nullptr);
+    auto* panel = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->request->text(), "Vref: 1.250V   Vout: 5.000V   I(R1) \u2265 10.00mA");
+    const auto& pairs = panel->bestPairs().pairs;
+    ASSERT_EQ(pairs.size(), BestPairsController::rowCount);
+    for (const parts::Pair& pair : pairs)
+        EXPECT_LE(pair.r1.ohms, 125.0f) << pair.r1.text;
+    // The row taken in gives the main screen exactly the figures it showed.
+    const parts::Pair first = pairs[0];
+    panel->pairPressed(panel->rows[0].control);
+    EXPECT_EQ(screen.r1_value->text(), first.r1.text);
+    EXPECT_EQ(screen.vOutLabel->text(), "Vout: " + panel->rows[0].vout->text());
+    EXPECT_EQ(screen.vOutHi->text(), panel->rows[0].hi->text());
+    EXPECT_EQ(screen.vOutLo->text(), panel->rows[0].lo->text());
+    // The least current is a setting of the circuit, taken back with it.
+    screen.undo();
+    screen.undo();
+    EXPECT_EQ(screen.circuitData->settings.leastCurrentRow, 2u);
 }
 
 } // namespace
@@ -163,7 +209,7 @@ TEST_F(PairsSentenceTest, BestPairsSayWhichFigureIsMissing)
     }
 }
 
-TEST_F(PairsSentenceTest, SmallVoltagesKeepFourDigitsAndARegulatorIsNoPlainDivider)
+TEST_F(PairsSentenceTest, SmallVoltagesKeepFourDigitsAndARegulatorNeedsOnlyItsOutput)
 {
     given("Vin: 0.05V", "Vout: 0.012345V", "?", "?");
     BestPairsController& panel = openPairs();
@@ -171,7 +217,15 @@ TEST_F(PairsSentenceTest, SmallVoltagesKeepFourDigitsAndARegulatorIsNoPlainDivid
     ASSERT_FALSE(panel.bestPairs().pairs.empty());
     EXPECT_EQ(panel.rows[0].vout->text().substr(panel.rows[0].vout->text().size() - 2), "mV");
 
-    given("Vin: 5V", "Vout: 3.3V", "?", "?");
+    given("Vin: ?", "Vout: 3.3V", "?", "?");
     screen.circuitData->settings.mode = DividerMode::FeedbackPin;
-    EXPECT_EQ(openPairs().note->text(), "Best pairs search a plain divider's Vout: choose Divider on the circuit panel");
+    BestPairsController& feedback = openPairs();
+    EXPECT_EQ(feedback.request->text(), "Vref: 800.0mV   Vout: 3.300V");
+    EXPECT_EQ(feedback.note->text(), "");
+    EXPECT_EQ(feedback.bestPairs().pairs.size(), BestPairsController::rowCount);
+
+    given("Vin: ?", "Vout: 1V", "?", "?");
+    screen.circuitData->settings.mode = DividerMode::AdjustPin;
+    screen.circuitData->settings.referenceRow = 11; // 1.25 V
+    EXPECT_EQ(openPairs().note->text(), "The output must be above Vref (1.250V) for a regulator");
 }

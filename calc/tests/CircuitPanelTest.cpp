@@ -60,8 +60,18 @@ TEST_F(CircuitPanelTest, ButtonsAndWheelsSetTheSettings)
     EXPECT_EQ(data->settings.mode, DividerMode::FeedbackPin);
     EXPECT_EQ(panel->formula->text(), "Vout = Vref \u00B7 (1 + R1/R2) + Ifb \u00B7 R1");
     EXPECT_EQ(panel->currentCaption->text(), "Ifb");
+    EXPECT_TRUE(panel->leastCurrentButtons[0]->isHidden()) << "the feedback pin has no least current";
     tap("mode2");
     EXPECT_EQ(panel->currentCaption->text(), "Iadj");
+    EXPECT_FALSE(panel->leastCurrentButtons[0]->isHidden());
+    EXPECT_EQ(panel->leastCurrentCaption->text(), "Best pairs keep at least 5mA through R1");
+    EXPECT_EQ(panel->leastCurrentButtons[0]->accessibilityLabel(), "No least current through R1");
+    tap("leastCurrent0");
+    EXPECT_EQ(data->settings.leastR1Current(), 0.0f);
+    EXPECT_EQ(panel->leastCurrentCaption->text(), "Best pairs keep no least current through R1");
+    tap("leastCurrent1");
+    EXPECT_EQ(data->settings.leastR1Current(), 3.5e-3f);
+    tap("leastCurrent2");
     EXPECT_EQ(panel->modeButtons[2]->backgroundColor(), ui::Color::colorWithRed(0.2f, 0.42f, 0.78f, 1));
     EXPECT_NE(panel->modeButtons[1]->backgroundColor(), panel->modeButtons[2]->backgroundColor());
 
@@ -81,7 +91,7 @@ TEST_F(CircuitPanelTest, ButtonsAndWheelsSetTheSettings)
     EXPECT_EQ(regulator.vrefTolerance, 0.04f);
     EXPECT_EQ(regulator.pinCurrent, 50e-6f);
     EXPECT_EQ(panel->packageLimits->text(), "0603: up to 75 V, 1/10 W");
-    EXPECT_EQ(settingsSummary(data->settings), "Adjust pin, Vref 1.25V \u00B14%, Iadj 50\u00B5A, RL 1M");
+    EXPECT_EQ(settingsSummary(data->settings), "Adjust pin, Vref 1.25V \u00B14%, Iadj 50\u00B5A, I(R1) at least 5mA, RL 1M");
     tap("figuresButton");
     EXPECT_TRUE(data->settings.figuresShown);
     tap("figuresButton");

@@ -79,7 +79,7 @@ TEST(PartsOnScreen, ANearestValueTakenInShowsItsVout)
         const float wanted = myFloatValue(screen.vOutLabel->text());
         const float r2 = getResistorValue(screen.r2_value->text());
         parts::NearestValues nearest =
-            parts::nearestValues(series, SolveForR1, vin, wanted, screen.r1Model()->value(), r2);
+            parts::nearestValues(series, SolveForR1, {vin}, wanted, screen.r1Model()->value(), r2);
         ASSERT_TRUE(nearest.below && nearest.above);
         for (const parts::Candidate& candidate : {*nearest.below, *nearest.above}) {
             SCOPED_TRACE(candidate.value.text);

@@ -1,7 +1,7 @@
 /// \file The divider solver on the main screen: reads the labels, runs the arithmetic, writes the results.
 #include "calc/MainViewController.h"
 
-#include "calc/CircuitArithmetic.h"
+#include "calc/circuit/CircuitArithmetic.h"
 #include "calc/DividerArithmetic.h"
 #include "calc/ValueText.h"
 #include "panels/ResistorTables.h"

@@ -1,7 +1,7 @@
 /// \file The main screen's state, its field actions, the panels' callbacks and their showing.
 #include "calc/MainViewController.h"
 
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 #include "calc/ResultText.h"
 #include "calc/ValueText.h"
 #include "panels/HelpController.h"

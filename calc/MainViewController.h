@@ -2,8 +2,8 @@
 /// and the records it hands to the pop-up panels.
 #pragma once
 
-#include "calc/CircuitController.h"
-#include "calc/CircuitStrip.h"
+#include "calc/circuit/CircuitController.h"
+#include "calc/circuit/CircuitStrip.h"
 #include "calc/DividerArithmetic.h"
 #include "calc/parts/BestPairsController.h"
 #include "calc/parts/PartsStrip.h"

@@ -1,7 +1,7 @@
 /// \file The best-pairs panel's controller.
 #include "calc/parts/BestPairsController.h"
 
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 #include "calc/ValueText.h"
 #include "calc/parts/RangeText.h"
 #include "foundation/Text.h"

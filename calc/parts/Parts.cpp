@@ -2,7 +2,7 @@
 #include "calc/parts/Parts.h"
 
 #include "calc/parts/DividerLimits.h"
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 #include "calc/ValueText.h"
 #include "foundation/Text.h"
 

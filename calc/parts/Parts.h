@@ -11,12 +11,12 @@
 ///     magnitudeIndex[n] = value.magnitudeRow, toleranceIndex[n] = value.toleranceRow
 ///
 /// Every figure (Vout, Hi, Lo, current) comes from the solver's own functions
-/// (calc/DividerArithmetic.h, and calc/CircuitArithmetic.h for a regulator) on `value.ohms`, which is what the main screen reads back from the
+/// (calc/DividerArithmetic.h, and calc/circuit/CircuitArithmetic.h for a regulator) on `value.ohms`, which is what the main screen reads back from the
 /// text, so the screen shows what a search showed when it formats them with the solver's text
 /// forms (calc/ValueText.h).
 #pragma once
 
-#include "calc/CircuitArithmetic.h"
+#include "calc/circuit/CircuitArithmetic.h"
 #include "panels/ResistorTables.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 /// \file The parts strip: from the figures computed to parts one can buy, on the main screen.
 #include "calc/parts/PartsStrip.h"
 
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 #include "calc/ValueText.h"
 #include "calc/parts/DividerLimits.h"
 #include "foundation/Text.h"

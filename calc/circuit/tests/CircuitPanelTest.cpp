@@ -1,6 +1,6 @@
 /// \file The circuit panel from its layout: its buttons and wheels set the shared settings,
 /// its labels follow them, Cancel puts back those it opened with.
-#include "calc/CircuitController.h"
+#include "calc/circuit/CircuitController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 /// \file Worst-case power and voltage of each resistor, the rating it needs, and package limits.
-#include "calc/Ratings.h"
+#include "calc/circuit/Ratings.h"
 
 #include <algorithm>
 #include <cmath>

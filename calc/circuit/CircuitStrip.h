@@ -3,7 +3,7 @@
 /// the regulator's reference, and the sentence for inputs the circuit cannot meet.
 #pragma once
 
-#include "calc/CircuitSettings.h"
+#include "calc/circuit/CircuitSettings.h"
 #include "ui/Label.h"
 
 #include <utility>

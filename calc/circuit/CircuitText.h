@@ -7,7 +7,7 @@
 /// 12.345 mV shows "12.35mV" where "%.3fV" shows "0.012V".
 #pragma once
 
-#include "calc/CircuitArithmetic.h"
+#include "calc/circuit/CircuitArithmetic.h"
 
 #include <optional>
 #include <string>

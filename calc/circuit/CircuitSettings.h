@@ -6,7 +6,7 @@
 /// leave every figure of the main screen as it is without them.
 #pragma once
 
-#include "calc/Ratings.h"
+#include "calc/circuit/Ratings.h"
 
 #include <array>
 #include <cstddef>

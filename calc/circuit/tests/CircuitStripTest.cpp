@@ -1,6 +1,6 @@
 /// \file The circuit strip: what it shows after a calculation for the settings, and that it shows
 /// nothing at the defaults.
-#include "calc/CircuitStrip.h"
+#include "calc/circuit/CircuitStrip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 /// \file The circuit panel's controller.
-#include "calc/CircuitController.h"
+#include "calc/circuit/CircuitController.h"
 
 #include "foundation/Text.h"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Expected figures of calc/tests/CircuitArithmeticTest.cpp and RatingsTest.cpp, worked out apart
+"""Expected figures of calc/circuit/tests/CircuitArithmeticTest.cpp and RatingsTest.cpp, worked out apart
 from the code under test: exact rational arithmetic (fractions) on the binary32 inputs, each
 result rounded once to the nearest binary32 value. Run it to print the tables' figures."""
 from fractions import Fraction as F

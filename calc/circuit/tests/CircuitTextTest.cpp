@@ -1,5 +1,5 @@
 /// \file Readable figures, and the sentences that say what is wrong with inputs in their circuit.
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 
 #include "foundation/Text.h"
 

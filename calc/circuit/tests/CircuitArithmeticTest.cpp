@@ -1,12 +1,12 @@
 /// \file The divider with a load on its tap, its source impedance, the two regulator modes and the
 /// likely spread.
 ///
-/// Expected figures come from calc/tests/circuit_oracle.py, apart from this code: exact rational
+/// Expected figures come from calc/circuit/tests/circuit_oracle.py, apart from this code: exact rational
 /// arithmetic (Python's fractions) on the binary32 inputs, the result rounded once to binary32.
 /// The code rounds at every step, so figures agree to a few units in the last place (NearlyEqual).
 /// Where a figure must equal another function's bit for bit (no load, no pin current), it is
 /// compared exactly.
-#include "calc/CircuitArithmetic.h"
+#include "calc/circuit/CircuitArithmetic.h"
 
 #include "foundation/Text.h"
 

@@ -6,7 +6,7 @@
 /// so there the worst case is that of the reference at its upper edge, not of a fixed output.
 #pragma once
 
-#include "calc/CircuitArithmetic.h"
+#include "calc/circuit/CircuitArithmetic.h"
 
 #include <array>
 #include <optional>

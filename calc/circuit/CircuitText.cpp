@@ -1,5 +1,5 @@
 /// \file Readable figures and the sentences for inputs that cannot be met in their circuit.
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 
 #include "calc/ValueText.h"
 #include "foundation/Text.h"

@@ -2,7 +2,7 @@
 /// reference, pin current, derating, package), for the main screen's figures to follow.
 #pragma once
 
-#include "calc/CircuitSettings.h"
+#include "calc/circuit/CircuitSettings.h"
 #include "panels/Panel.h"
 #include "ui/Control.h"
 #include "ui/Label.h"

@@ -1,7 +1,7 @@
 /// \file The circuit strip: the figures of the divider in its circuit, on the main screen.
-#include "calc/CircuitStrip.h"
+#include "calc/circuit/CircuitStrip.h"
 
-#include "calc/CircuitText.h"
+#include "calc/circuit/CircuitText.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,5 +1,5 @@
 /// \file The lists the circuit's settings are chosen from, and what they stand for.
-#include "calc/CircuitSettings.h"
+#include "calc/circuit/CircuitSettings.h"
 
 namespace circuitRows {
 

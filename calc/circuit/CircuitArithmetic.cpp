@@ -1,5 +1,5 @@
 /// \file The divider with a load, as a regulator's feedback, and its likely spread.
-#include "calc/CircuitArithmetic.h"
+#include "calc/circuit/CircuitArithmetic.h"
 
 #include <cmath>
 #include <initializer_list>

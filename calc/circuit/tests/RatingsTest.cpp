@@ -1,9 +1,9 @@
 /// \file The worst-case power and voltage of each resistor in its circuit, and the rating it needs.
 ///
-/// Expected figures come from calc/tests/circuit_oracle.py: a search over a fine grid of each
+/// Expected figures come from calc/circuit/tests/circuit_oracle.py: a search over a fine grid of each
 /// resistor's range found where each power is largest, and the figure there was worked out in
 /// exact rational arithmetic (Python's fractions) and rounded once to binary32.
-#include "calc/Ratings.h"
+#include "calc/circuit/Ratings.h"
 
 #include "calc/parts/DividerLimits.h"
 #include "foundation/Text.h"

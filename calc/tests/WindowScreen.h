@@ -5,6 +5,7 @@
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
+#include "panels/tests/ScreenTouches.h"
 #include "ui/Window.h"
 #include "ui/tests/UnavailableView.h"
 
@@ -35,29 +36,11 @@ protected:
 
     void advance(double seconds) { foundation::RunLoop::main().advance(clock, seconds); }
 
-    /// Taps the control named `name`, or the control that holds the view of that name, in the
-    /// topmost panel that has one, else on the main screen.
-    void tap(const std::string& name)
-    {
-        ui::View* view = window->topmostViewNamed(name);
-        ASSERT_NE(view, nullptr) << "no view named " << name;
-        while (view && !dynamic_cast<ui::Control*>(view))
-            view = view->superview();
-        ASSERT_NE(view, nullptr) << name << " is in no control";
-        static_cast<ui::Control*>(view)->tap();
-    }
+    void tap(const std::string& name) { tapNamed(*window, name); }
 
     ui::View& mainView() { return *screen.view(); }
 
-    /// The names of the panel views on the main view, bottom first.
-    std::vector<std::string> panelsOnScreen()
-    {
-        std::vector<std::string> names;
-        for (auto& subview : mainView().subviews())
-            if (subview->name().find("Controller") != std::string::npos)
-                names.push_back(subview->name());
-        return names;
-    }
+    std::vector<std::string> panelsOnScreen() { return panelNamesOn(mainView()); }
 
     foundation::ManualClock clock{2000.0};
     MainViewController screen;

@@ -8,6 +8,7 @@
 #include "panels/PanelPresentation.h"
 #include "panels/ResistorPickerController.h"
 #include "panels/SolveController.h"
+#include "panels/tests/ScreenTouches.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -80,17 +81,7 @@ public:
 
     void advance(double seconds) { foundation::RunLoop::main().advance(clock, seconds); }
 
-    /// Taps the control named `name`, or the control that holds the view of that name, in the
-    /// topmost panel that has one.
-    void tap(const std::string& name)
-    {
-        ui::View* view = window->topmostViewNamed(name);
-        ASSERT_NE(view, nullptr) << "no view named " << name;
-        while (view && !dynamic_cast<ui::Control*>(view))
-            view = view->superview();
-        ASSERT_NE(view, nullptr) << name << " is in no control";
-        static_cast<ui::Control*>(view)->tap();
-    }
+    void tap(const std::string& name) { tapNamed(*window, name); }
 
     void type(const std::vector<const char*>& keys)
     {
@@ -101,14 +92,7 @@ public:
     ui::View& mainView() { return *host; }
 
     /// The names of the panel views on the host view, bottom first.
-    std::vector<std::string> panelsOnScreen()
-    {
-        std::vector<std::string> names;
-        for (auto& subview : host->subviews())
-            if (subview->name().find("Controller") != std::string::npos)
-                names.push_back(subview->name());
-        return names;
-    }
+    std::vector<std::string> panelsOnScreen() { return panelNamesOn(*host); }
 
     foundation::ManualClock clock{2000.0};
     std::shared_ptr<ui::Window> window;

@@ -494,7 +494,8 @@ std::string MainViewController::copiedText() const
     if (!isViewLoaded())
         return "";
     auto shown = [](const ui::Label* label) { return label->isHidden() ? std::string() : label->text(); };
-    std::vector<std::string> more = partsStrip_.shownLines();
+    std::vector<std::string> more = {shown(wantedLabel)};
+    std::ranges::move(partsStrip_.shownLines(), std::back_inserter(more));
     if (CircuitStrip::showsFigures(circuitData->settings)) {
         more.push_back("Circuit: " + settingsSummary(circuitData->settings));
         for (const ui::Label* label : {circuitStrip_.circuitSentence, circuitStrip_.impedanceLabel,

@@ -160,6 +160,8 @@ TEST_F(PartsOnScreenTest, TheWantedVoutIsKeptAfterAPartIsTakenIn)
     EXPECT_EQ(screen.vOutLabel->text(), "Vout: 3.297V");
     EXPECT_FALSE(screen.wantedLabel->isHidden());
     EXPECT_EQ(screen.wantedLabel->text(), "wanted 3.300V: -0.088%");
+    EXPECT_NE(screen.copiedText().find("Vout: 3.297V\nHi: 3.408V\nLo: 3.183V\n"), std::string::npos);
+    EXPECT_NE(screen.copiedText().find("\nwanted 3.300V: -0.088%\n"), std::string::npos);
 
     // Opened again, the panel searches for what was wanted, not for what the pair gave.
     BestPairsController& again = openPairs();

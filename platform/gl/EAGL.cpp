@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -35,14 +36,34 @@ bool hasExtension(const char* extensions, std::string_view name)
     return false;
 }
 
+// What lends a renderbuffer a texture's storage: an EGL image of the texture. All null where
+// the display cannot make such images.
+struct ImageFunctions {
+    PFNEGLCREATEIMAGEKHRPROC create = nullptr;
+    PFNEGLDESTROYIMAGEKHRPROC destroy = nullptr;
+    PFNGLEGLIMAGETARGETRENDERBUFFERSTORAGEOESPROC storage = nullptr;
+};
+
 // The one EGL display of the process, opened when the first context is asked for.
 struct Display {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLConfig config = nullptr;
     std::string failure; // why there is no display, or empty
+    ImageFunctions images;
 };
 
-Display failed(std::string why) { return {EGL_NO_DISPLAY, nullptr, std::move(why)}; }
+Display failed(std::string why) { return {EGL_NO_DISPLAY, nullptr, std::move(why), {}}; }
+
+ImageFunctions imageFunctions(EGLDisplay display)
+{
+    if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_gl_texture_2D_image"))
+        return {};
+    ImageFunctions f{reinterpret_cast<PFNEGLCREATEIMAGEKHRPROC>(eglGetProcAddress("eglCreateImageKHR")),
+                     reinterpret_cast<PFNEGLDESTROYIMAGEKHRPROC>(eglGetProcAddress("eglDestroyImageKHR")),
+                     reinterpret_cast<PFNGLEGLIMAGETARGETRENDERBUFFERSTORAGEOESPROC>(
+                         eglGetProcAddress("glEGLImageTargetRenderbufferStorageOES"))};
+    return f.create && f.destroy && f.storage ? f : ImageFunctions{};
+}
 
 Display openDisplay()
 {
@@ -72,7 +93,7 @@ Display openDisplay()
         return failed("EGL has no configuration for OpenGL ES 1");
     if (const char* missing = gl::resolveFramebufferFunctions())
         return failed(std::string("EGL does not give ") + missing);
-    return {display, config, ""};
+    return {display, config, "", imageFunctions(display)};
 }
 
 const Display& display()
@@ -111,7 +132,7 @@ std::unique_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api)
     // The extensions can only be asked for with the context current; the caller's current
     // context is restored afterwards.
     std::string why;
-    bool readsBGRA = false;
+    bool readsBGRA = false, storesBGRA = false;
     GLenum depthFormat = GL_DEPTH_COMPONENT16_OES;
     if (eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -119,6 +140,8 @@ std::unique_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api)
             if (!hasExtension(extensions, required))
                 why = std::string("Mesa's OpenGL ES 1 lacks ") + required;
         readsBGRA = hasExtension(extensions, "GL_EXT_read_format_bgra");
+        storesBGRA = readsBGRA && d.images.create && hasExtension(extensions, "GL_EXT_texture_format_BGRA8888") &&
+                     hasExtension(extensions, "GL_OES_EGL_image");
         if (hasExtension(extensions, "GL_OES_depth24"))
             depthFormat = GL_DEPTH_COMPONENT24_OES;
     } else {
@@ -131,11 +154,11 @@ std::unique_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api)
         log("EAGLContext: no OpenGL ES 1 context: %s", why.c_str());
         return nullptr;
     }
-    return std::unique_ptr<EAGLContext>(new EAGLContext(context, readsBGRA, depthFormat));
+    return std::unique_ptr<EAGLContext>(new EAGLContext(context, readsBGRA, storesBGRA, depthFormat));
 }
 
-EAGLContext::EAGLContext(void* eglContext, bool readsBGRA, GLenum depthFormat)
-    : eglContext_(eglContext), readsBGRA_(readsBGRA), depthFormat_(depthFormat)
+EAGLContext::EAGLContext(void* eglContext, bool readsBGRA, bool storesBGRA, GLenum depthFormat)
+    : eglContext_(eglContext), readsBGRA_(readsBGRA), storesBGRA_(storesBGRA), depthFormat_(depthFormat)
 {
 }
 
@@ -201,9 +224,38 @@ bool EAGLContext::renderbufferStorage(GLenum target, const std::shared_ptr<CAEAG
             drawable->width(), drawable->height(), scale, width, height, largest);
         return false;
     }
-    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_RGBA8_OES, GLsizei(width), GLsizei(height));
-    drawables_[GLuint(renderbuffer)] = {drawable, GLsizei(width), GLsizei(height)};
+    // Stored as RGBA, every frame read back in the image's order would have its red and blue
+    // swapped by Mesa, pixel by pixel.
+    if (!storeBGRA(GLsizei(width), GLsizei(height)))
+        glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_RGBA8_OES, GLsizei(width), GLsizei(height));
+    GLint format = 0;
+    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_INTERNAL_FORMAT_OES, &format);
+    drawables_[GLuint(renderbuffer)] = {drawable, GLsizei(width), GLsizei(height), GLenum(format)};
     return true;
+}
+
+bool EAGLContext::storeBGRA(GLsizei width, GLsizei height) const
+{
+    // An image of a texture of no size cannot be made.
+    if (!storesBGRA_ || width == 0 || height == 0)
+        return false;
+    const Display& d = display();
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    const EGLImageKHR image =
+        d.images.create(d.display, static_cast<EGLContext>(eglContext_), EGL_GL_TEXTURE_2D_KHR,
+                        reinterpret_cast<EGLClientBuffer>(std::uintptr_t(texture)), nullptr);
+    if (image != EGL_NO_IMAGE_KHR) {
+        d.images.storage(GL_RENDERBUFFER_OES, image);
+        d.images.destroy(d.display, image); // the renderbuffer holds the storage now
+    }
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    glDeleteTextures(1, &texture);
+    return image != EGL_NO_IMAGE_KHR && glGetError() == GL_NO_ERROR;
 }
 
 bool EAGLContext::presentRenderbuffer(GLenum target)
@@ -228,7 +280,7 @@ bool EAGLContext::presentRenderbuffer(GLenum target)
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &width);
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &height);
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_INTERNAL_FORMAT_OES, &format);
-    if (width != found->second.width || height != found->second.height || format != GL_RGBA8_OES) {
+    if (width != found->second.width || height != found->second.height || GLenum(format) != found->second.format) {
         log("EAGLContext: presentRenderbuffer: renderbuffer %d no longer has the storage its layer gave it",
             renderbuffer);
         drawables_.erase(found);

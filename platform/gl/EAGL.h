@@ -18,7 +18,8 @@ enum EAGLRenderingAPI {
 /// A drawable for a GL context: a size in points, a scale in pixels per point, and the image of
 /// the last presented frame, which the compositor draws.
 ///
-/// The colour storage a context gives it is 8-bit RGBA and keeps its contents after presenting.
+/// The colour storage a context gives it is 8 bits a channel (RGBA, or BGRA where the context can)
+/// and keeps its contents after presenting.
 class CAEAGLLayer {
 public:
     void setBounds(double width, double height);
@@ -64,10 +65,12 @@ public:
     static bool setCurrentContext(EAGLContext* context);
     static EAGLContext* currentContext();
 
-    /// Gives the bound renderbuffer (`target` GL_RENDERBUFFER_OES) 8-bit RGBA storage of the
+    /// Gives the bound renderbuffer (`target` GL_RENDERBUFFER_OES) 8-bit colour storage of the
     /// layer's size in pixels, points times scale rounded to the nearest; the renderbuffer
     /// presents into that layer from now on. The context must be current. `pixelsPerPoint`,
     /// when given, stands for the layer's scale: a coarser frame, which the layer stretches.
+    /// Where the context can, the storage keeps its bytes in the image's order (B, G, R, A), so
+    /// presenting them is a plain copy.
     bool renderbufferStorage(GLenum target, const std::shared_ptr<CAEAGLLayer>& drawable,
                              double pixelsPerPoint = 0);
     /// Copies the bound renderbuffer (`target` GL_RENDERBUFFER_OES) into its layer's image and
@@ -84,13 +87,18 @@ private:
     struct Drawable {
         std::weak_ptr<CAEAGLLayer> layer;
         GLsizei width, height;
+        GLenum format; // the storage's internal format, as GL reports it
     };
 
-    EAGLContext(void* eglContext, bool readsBGRA, GLenum depthFormat);
+    EAGLContext(void* eglContext, bool readsBGRA, bool storesBGRA, GLenum depthFormat);
+    /// Gives the bound renderbuffer BGRA storage, lent by an EGL image of a texture; false
+    /// where it cannot, and the storage is then as it was.
+    bool storeBGRA(GLsizei width, GLsizei height) const;
     bool isCurrentFor(const char* operation) const;
 
     void* eglContext_;
     bool readsBGRA_;
+    bool storesBGRA_;
     GLenum depthFormat_;
     std::map<GLuint, Drawable> drawables_; // by renderbuffer name
     GLuint readFramebuffer_ = 0;

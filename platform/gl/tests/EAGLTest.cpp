@@ -127,14 +127,19 @@ TEST(EAGLContext, OtherRenderingAPIsGiveNoContextAndOneLogLine)
 
 TEST_F(EAGLFrameTest, StorageIsTheLayersSizeInPixels)
 {
-    GLint width = 0, height = 0, format = 0;
+    GLint width = 0, height = 0;
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, frame_->colourRenderbuffer());
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &width);
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &height);
-    glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_INTERNAL_FORMAT_OES, &format);
     EXPECT_EQ(width, 128);
     EXPECT_EQ(height, 64);
-    EXPECT_EQ(format, GL_RGBA8_OES);
+    // 8 bits a channel whether stored RGBA or in the image's order, BGRA.
+    for (GLenum channel : {GL_RENDERBUFFER_RED_SIZE_OES, GL_RENDERBUFFER_GREEN_SIZE_OES, GL_RENDERBUFFER_BLUE_SIZE_OES,
+                           GL_RENDERBUFFER_ALPHA_SIZE_OES}) {
+        GLint bits = 0;
+        glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, channel, &bits);
+        EXPECT_EQ(bits, 8) << "channel 0x" << std::hex << channel;
+    }
 }
 
 // A red quad over the top half on a clear colour with alpha: the image's first rows are red,

@@ -301,6 +301,15 @@ int SdlWindow::run(ui::Application& application)
             present(*window);
             if (failed_)
                 break;
+            if (firstFrame && afterFirstPicture_) {
+                reportMilestone("first 2-D frame");
+                std::exchange(afterFirstPicture_, nullptr)(*window);
+                window->layoutIfNeeded();
+                if (!damage_->empty())
+                    present(*window); // what the work changed, before any input
+                if (failed_)
+                    break;
+            }
             if (firstFrame)
                 reportMilestone("first frame");
             firstFrame = false;

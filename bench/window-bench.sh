@@ -5,7 +5,8 @@
 # and the floor of our own stack (bench/floor.cpp: the same libraries, a full frame at 30
 # frames a second). Per program and round:
 #   - start to the first picture in its window (bench/first-paint.cpp, from outside); for this
-#     program also its own milestones: window on screen, first complete frame;
+#     program also its own milestones: window on screen, its first picture (the 2-D screen, the
+#     resistors still to come), first complete frame;
 #   - CPU from 1 to 1 + SPAN seconds of a still window: this program's first screen untouched,
 #     and again after Vout was solved (its keys clicked, on SDL's silent audio device unless
 #     SDL_AUDIODRIVER names another); galculator untouched; the floor before its first click;
@@ -127,6 +128,7 @@ measure_divider() {
   window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || true
   sleep 0.5
   milestone "$name" "window on screen" window
+  milestone "$name" "first 2-D frame" flat
   milestone "$name" "first frame" frame
   cpu_over_span "$name.first"
   click() { running "click $1" && xdotool mousemove --window "$window" $(centre "$1") click 1 2>/dev/null && sleep 0.6 || true; }
@@ -176,6 +178,8 @@ row "" divider baseline galculator floor ratio
 row "start to window on screen (ms, its log)" "$(med divider.window)" "$(med baseline.window)" "" "" ""
 row "start to first picture (ms, from outside)" "$(med divider.paint)" "$(med baseline.paint)" "$g" "$(med floor.paint)" \
   "$(ratio "$(med divider.paint)" "$g")x galculator"
+row "start to first 2-D frame (ms, its log)" "$(med divider.flat)" "$(med baseline.flat)" "" "" \
+  "$(ratio "$(med divider.flat)" "$g")x galculator"
 row "start to first complete frame (ms, its log)" "$(med divider.frame)" "$(med baseline.frame)" "" "" \
   "$(ratio "$(med divider.frame)" "$g")x galculator"
 row "still: first screen (% of a core)" "$(med divider.first)" "$(med baseline.first)" "$(med galculator.still)" \

@@ -8,14 +8,46 @@
 #include "ui/LayoutLoader.h"
 #include "ui/Window.h"
 
-std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
+namespace {
+// A context made current, or none.
+std::unique_ptr<EAGLContext> currentGLContext()
 {
     auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
     if (!context || !EAGLContext::setCurrentContext(context.get()))
         return nullptr;
+    return context;
+}
+} // namespace
+
+std::shared_ptr<ui::View> GLView::initWithCoder(ui::LayoutEntry&)
+{
+    auto context = currentGLContext();
+    if (!context)
+        return nullptr;
     std::shared_ptr<GLView> view(new GLView(std::move(context)));
     view->setAnimationInterval(0.5);
     return view;
+}
+
+std::shared_ptr<ui::View> GLView::initWaitingForContextWithCoder(ui::LayoutEntry&)
+{
+    std::shared_ptr<GLView> view(new GLView(nullptr));
+    view->setAnimationInterval(0.5);
+    return view;
+}
+
+bool GLView::startContext()
+{
+    if (context_)
+        return true;
+    context_ = currentGLContext();
+    if (!context_) {
+        foundation::log("the 3-D view stays empty: no GL context (the screen works without it)");
+        return false;
+    }
+    startAnimation();
+    setNeedsLayout(); // the framebuffer, set-up and first frame
+    return true;
 }
 
 GLView::GLView(std::unique_ptr<EAGLContext> context) : context_(std::move(context)) {}
@@ -29,9 +61,11 @@ GLView::~GLView()
 
 void GLView::layoutSubviews()
 {
-    EAGLContext::setCurrentContext(context_.get());
     layer_->setBounds(bounds().width, bounds().height);
     layer_->setContentsScale(ui::Screen::mainScreen().scale());
+    if (!context_)
+        return;
+    EAGLContext::setCurrentContext(context_.get());
     destroyFramebuffer();
     createFramebuffer();
     drawView();
@@ -115,6 +149,8 @@ void GLView::setAnimationSpeed(float speed) { setAnimationInterval(1.0 / double(
 void GLView::startAnimation()
 {
     stopAnimation();
+    if (!context_)
+        return; // no frames to draw; startContext starts the timer
     animationTimer_ = foundation::RunLoop::main().scheduleTimer(animationInterval_, true, [this] { tick(); });
 }
 

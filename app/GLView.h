@@ -27,6 +27,15 @@ public:
     /// why in one log line). Its frame timer runs at two frames a second from here on. Layouts
     /// know it as the class "GLView" once registerApplicationClasses has run.
     static std::shared_ptr<ui::View> initWithCoder(ui::LayoutEntry& coder);
+    /// As initWithCoder, but the view waits for startContext to make its context: until then
+    /// it draws nothing, so the window shows what lies beneath it, and its timer does not run.
+    /// For a window whose first picture need not wait for EGL's start (Mesa's driver is loaded
+    /// and relocated then: tens of milliseconds).
+    static std::shared_ptr<ui::View> initWaitingForContextWithCoder(ui::LayoutEntry& coder);
+    /// Makes the context of a view that waits for one, starts the frame timer and asks for a
+    /// layout pass, which draws the first frame. False, with a log line, when no context can be
+    /// had: the view then stays empty for good. True at once for a view that has its context.
+    bool startContext();
     /// Stops the frame timer and releases the context.
     ~GLView() override;
 
@@ -43,7 +52,8 @@ public:
 
     /// Frames a second: the interval becomes 1 / speed.
     void setAnimationSpeed(float speed) override;
-    /// Starts the repeating frame timer at the present interval, stopping a running one first.
+    /// Starts the repeating frame timer at the present interval, stopping a running one first;
+    /// stops it only, while the view has no context.
     void startAnimation() override;
     void stopAnimation() override;
     double animationInterval() const { return animationInterval_; }

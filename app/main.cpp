@@ -1,5 +1,6 @@
 /// \file divider: the application in a window on the desktop.
 #include "app/CommandLine.h"
+#include "app/GLView.h"
 #include "app/KeyMap.h"
 #include "app/TarvelleAppDelegate.h"
 #include "accessibility/Accessibility.h"
@@ -7,6 +8,7 @@
 #include "backend/SdlWindow.h"
 #include "foundation/Bundle.h"
 #include "foundation/Log.h"
+#include "ui/LayoutLoader.h"
 
 #include <malloc.h>
 
@@ -16,6 +18,14 @@
 namespace {
 // Large enough for a task switcher; the desktop scales it down for a title bar.
 constexpr int windowIconSize = 128;
+
+void startGLContexts(ui::View& view)
+{
+    if (auto* glView = dynamic_cast<GLView*>(&view))
+        glView->startContext();
+    for (const auto& subview : view.subviews())
+        startGLContexts(*subview);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,5 +72,9 @@ int main(int argc, char** argv)
     accessibility::Accessibility screenReaders("divider", backend::keyCaps(dividerKeys()));
     window->setAccessibilityBus(&screenReaders);
     registerApplicationClasses();
+    // The first picture shows the screen without the resistors, which follow once EGL has
+    // started (it loads and relocates Mesa's driver and LLVM: most of the time to a picture).
+    ui::registerLayoutClass("GLView", GLView::initWaitingForContextWithCoder);
+    window->setAfterFirstPicture([](ui::Window& shown) { startGLContexts(shown); });
     return ui::UIApplicationMain(argc, argv, nullptr, TarvelleAppDelegate::className, *window);
 }

@@ -5,7 +5,8 @@
 # and the floor of our own stack (bench/floor.cpp: the same libraries, a full frame at 30
 # frames a second). Per program and round:
 #   - start to the first picture in its window (bench/first-paint.cpp, from outside); for this
-#     program also its own milestones: window on screen, first complete frame;
+#     program also its own milestones: window on screen, its first picture (the 2-D screen, the
+#     resistors still to come), first complete frame;
 #   - CPU from 1 to 1 + SPAN seconds of a still window: this program's first screen untouched,
 #     and again after Vout was solved (its keys clicked, on SDL's silent audio device unless
 #     SDL_AUDIODRIVER names another); galculator untouched; the floor before its first click;
@@ -13,8 +14,11 @@
 #     damage, and the CPU a press and its release cost; for this program on the open keypad,
 #     for galculator on its own first screen;
 #   - CPU of the spin mode (Vin 2354, Vout solved) against the floor's full frames;
-#   - peak resident (VmHWM), proportional (PSS) and private memory (USS) at the end. PSS shares
-#     out the pages of libraries that other processes map too, so it moves with what else runs.
+#   - peak resident (VmHWM), proportional (PSS), private (USS) and anonymous memory at the end.
+#     PSS shares out the pages of libraries that other processes map too, and USS counts a page
+#     of a library's code or a font as private while no other process maps it: both move with
+#     what else runs (Xvfb's GLX and any other GL client map libLLVM). Anonymous memory (heap,
+#     stacks, relocated data) is the process's own and moves with nothing else.
 # Prints the medians and the ratios. llvmpipe runs on the calling thread (LP_NUM_THREADS=0),
 # and the window's pixels go to the X server through shared memory (MIT-SHM): without it the
 # floor, which sends its whole window every frame, costs about a third more, this program little.
@@ -69,13 +73,14 @@ cpu_over_span() {
   running "$1" || return 0
   awk -v c=$((after - before)) -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", c / ((e - s) * 1e9) * 100 }' >>"$work/$1"
 }
-memory() { # appends VmHWM, PSS and the private memory (USS) in MB to $1.hwm, $1.pss, $1.uss
+memory() { # appends VmHWM, PSS, the private (USS) and the anonymous memory in MB to $1.hwm, .pss, .uss, .anon
   local status rollup
   status=$(cat /proc/"$program"/status 2>/dev/null) && rollup=$(cat /proc/"$program"/smaps_rollup 2>/dev/null) &&
     running memory || return 0
   awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' <<<"$status" >>"$work/$1.hwm"
   awk '/^Pss:/ { printf "%.1f\n", $2 / 1024 }' <<<"$rollup" >>"$work/$1.pss"
   awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f\n", kb / 1024 }' <<<"$rollup" >>"$work/$1.uss"
+  awk '/^Anonymous:/ { printf "%.1f\n", $2 / 1024 }' <<<"$rollup" >>"$work/$1.anon"
 }
 # Presses digit 7 $presses times in window $2: appends the median ms from each press to the
 # window's first damage to $1.key, and the CPU ms per press and release to $1.keycpu.
@@ -127,6 +132,7 @@ measure_divider() {
   window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || true
   sleep 0.5
   milestone "$name" "window on screen" window
+  milestone "$name" "first 2-D frame" flat
   milestone "$name" "first frame" frame
   cpu_over_span "$name.first"
   click() { running "click $1" && xdotool mousemove --window "$window" $(centre "$1") click 1 2>/dev/null && sleep 0.6 || true; }
@@ -176,6 +182,8 @@ row "" divider baseline galculator floor ratio
 row "start to window on screen (ms, its log)" "$(med divider.window)" "$(med baseline.window)" "" "" ""
 row "start to first picture (ms, from outside)" "$(med divider.paint)" "$(med baseline.paint)" "$g" "$(med floor.paint)" \
   "$(ratio "$(med divider.paint)" "$g")x galculator"
+row "start to first 2-D frame (ms, its log)" "$(med divider.flat)" "$(med baseline.flat)" "" "" \
+  "$(ratio "$(med divider.flat)" "$g")x galculator"
 row "start to first complete frame (ms, its log)" "$(med divider.frame)" "$(med baseline.frame)" "" "" \
   "$(ratio "$(med divider.frame)" "$g")x galculator"
 row "still: first screen (% of a core)" "$(med divider.first)" "$(med baseline.first)" "$(med galculator.still)" \
@@ -188,7 +196,7 @@ row "key press to its first damage (ms, XTest)" "$(med divider.key)" "$(med base
 row "CPU per key press and release (ms)" "$(med divider.keycpu)" "$(med baseline.keycpu)" "$(med galculator.keycpu)" "" \
   "$(ratio "$(med divider.keycpu)" "$(med galculator.keycpu)")x galculator"
 row "the floor's full frames a second (30)" "" "" "" "$(med floor.rate)" ""
-for m in pss:"proportional memory, PSS (MB)" uss:"private memory, USS (MB)" hwm:"peak resident, VmHWM (MB)"; do
+for m in pss:"proportional memory, PSS (MB)" uss:"private memory, USS (MB)" anon:"anonymous memory, its own (MB)" hwm:"peak resident, VmHWM (MB)"; do
   k=${m%%:*}
   row "${m#*:}" "$(med divider.$k)" "$(med baseline.$k)" "$(med galculator.$k)" "$(med floor.$k)" \
     "$(ratio "$(med divider.$k)" "$(med floor.$k)")x floor$([ -n "$baseline" ] && echo ", $(ratio "$(med divider.$k)" "$(med baseline.$k)")x baseline")"

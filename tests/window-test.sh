@@ -6,8 +6,8 @@
 # and type Vin anew in the resized window; read the result, keep a screenshot of the resized
 # window. Then runs by the keyboard alone: a whole calculation from the first screen with Escape
 # out of the picker and the selector, Ctrl+N back to the first screen; the menus by the mouse
-# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help); the help in and out (by F1, ? and its button), and SIGTERM
-# in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
+# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help); the help in and out (by F1, ? and its button), a run
+# without GL, and SIGTERM in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
 driver=$2
@@ -24,7 +24,7 @@ done
 source "$(dirname "$0")/../scripts/lib/xwindow.sh"
 start_xvfb
 
-DIVIDER_DUMP=$work "$divider" --verbose 2>"$work/divider.log" &
+DIVIDER_TIMING=1 DIVIDER_DUMP=$work "$divider" --verbose 2>"$work/divider.log" &
 program=$!
 window=$(timeout 20 xdotool search --sync --name '^Voltage divider$' | head -n 1) || {
   echo "FAIL: no window appeared"; cat "$work/divider.log"; exit 1; }
@@ -96,6 +96,12 @@ if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the progr
 wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
 program=
 
+# The first picture shows the screen before GL has started; the resistors come in the next.
+milestones=$(sed -n 's/^divider: timing: \(.*\) [0-9.]*$/\1/p' "$work/divider.log" | paste -sd ,)
+if [ "$milestones" != "window on screen,first 2-D frame,first frame" ] || grep -q "3-D view stays empty" "$work/divider.log"; then
+  echo "FAIL: the start went otherwise than window, 2-D screen, then the resistors (milestones: $milestones)"
+  cat "$work/divider.log"; status=1
+fi
 cp "$work/screen.png" "$out/window-test.png"
 label() { awk -F '\t' -v name="$1" '$1 == name { print $2 }' "$work/labels.txt"; }
 echo "Vin: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel) | screenshot $out/window-test.png"
@@ -210,6 +216,15 @@ case "$(label about)" in
   "divider "*) ;;
   *) echo "FAIL: the help is not up, or says \"$(label about)\" in place of the program's name and version"; status=1 ;;
 esac
+
+# Where EGL finds no driver, the screen works without the resistors, and the log says why.
+__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json start
+press i 1 2 Return t Return b Return
+quit
+echo "without GL: $(label vInLabel) | $(label vOutLabel)"
+check vOutLabel "Vout: 6.000V"
+grep -q "3-D view stays empty: no GL context" "$work/divider.log" ||
+  { echo "FAIL: without GL the log does not say the 3-D view stays empty"; cat "$work/divider.log"; status=1; }
 
 # SIGTERM (as at logout) ends the program cleanly, also while the resistors spin: the main
 # thread takes it only while it waits, which it then ends.

@@ -108,6 +108,36 @@ TEST_F(GLViewTest, ANewViewTicksTwiceASecondButDrawsNothingBeforeItsFirstLayout)
     EXPECT_EQ(view_->layer().presentCount(), 0u);
 }
 
+TEST_F(GLViewTest, AViewWaitingForItsContextDrawsNothingAndTicksNotUntilItIsStarted)
+{
+    view_.reset(); // its context would stand in for the one the waiting view must make
+    foundation::PropertyList entry;
+    entry.type = foundation::PropertyList::Type::Dictionary;
+    ui::ViewController owner("GLViewTest");
+    ui::LayoutEntry coder(entry, "test entry", owner);
+    auto view = std::dynamic_pointer_cast<GLView>(GLView::initWaitingForContextWithCoder(coder));
+    ASSERT_NE(view, nullptr);
+    view->setFrame({0, 0, 320, 460});
+    view->setDelegate(&delegate_);
+    view->setAnimationInterval(1.0 / 30); // as the scene asks before the context is there
+    view->layoutIfNeeded();
+    view->drawView();
+    EXPECT_EQ(view->context(), nullptr);
+    EXPECT_EQ(view->animationTimer(), nullptr);
+    EXPECT_EQ(RunLoop::main().timerCount(), 0u);
+    EXPECT_TRUE(delegate_.calls.empty());
+    EXPECT_EQ(view->layer().presentCount(), 0u);
+
+    ASSERT_TRUE(view->startContext());
+    EXPECT_EQ(EAGLContext::currentContext(), view->context());
+    ASSERT_NE(view->animationTimer(), nullptr);
+    EXPECT_EQ(view->animationTimer()->timeInterval(), 1.0 / 30);
+    view->layoutIfNeeded(); // the pass startContext asked for
+    EXPECT_EQ(delegate_.calls, (std::vector<std::string>{"setup 320", "draw"}));
+    EXPECT_EQ(view->layer().imageWidth(), 640);
+    EXPECT_TRUE(view->startContext()) << "a started view keeps its context";
+}
+
 TEST_F(GLViewTest, ALayoutPassMakesTheFramebufferAtThePixelSizeThenSetsUpAndDraws)
 {
     LogLines log;

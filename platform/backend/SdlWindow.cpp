@@ -17,6 +17,7 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 #include <cairo.h>
+#include <pango/pangocairo.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -137,6 +138,9 @@ void writeLabels(const ui::View& view, std::ofstream& out)
 
 std::unique_ptr<SdlWindow> SdlWindow::open(KeyMap keys, std::string& problem)
 {
+    // Pango reads fontconfig's configuration on a thread of its own once its font map is made:
+    // made first, that overlaps SDL's start, which the first text would otherwise wait behind.
+    pango_cairo_font_map_get_default();
     // SDL's accelerated window framebuffer would make a GL context of its own beside ours.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -301,6 +305,15 @@ int SdlWindow::run(ui::Application& application)
             present(*window);
             if (failed_)
                 break;
+            if (firstFrame && afterFirstPicture_) {
+                reportMilestone("first 2-D frame");
+                std::exchange(afterFirstPicture_, nullptr)(*window);
+                window->layoutIfNeeded();
+                if (!damage_->empty())
+                    present(*window); // what the work changed, before any input
+                if (failed_)
+                    break;
+            }
             if (firstFrame)
                 reportMilestone("first frame");
             firstFrame = false;

@@ -15,6 +15,7 @@
 #include "backend/XConnection.h"
 #include "ui/Application.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ public:
     void setIcon(const std::string& path);
     /// Served in every pass of the loop from the first frame on; not owned; nullptr for none.
     void setAccessibilityBus(AccessibilityBusHook* hook) { accessibilityBus_ = hook; }
+    /// Work the first picture does not wait for (the GL context, slower to start than the rest
+    /// is to draw): done once, as soon as the first picture is shown; what it changes is shown
+    /// next, and that picture is the first complete frame. Logged milestones (DIVIDER_TIMING):
+    /// "first 2-D frame", then "first frame".
+    void setAfterFirstPicture(std::function<void(ui::Window&)> work) { afterFirstPicture_ = std::move(work); }
 
 
 private:
@@ -100,6 +106,7 @@ private:
     SDL_Surface* drawnSurface_ = nullptr; // the window surface that `cairoSurface_` wraps
     cairo_surface_t* cairoSurface_ = nullptr;
     AccessibilityBusHook* accessibilityBus_ = nullptr;
+    std::function<void(ui::Window&)> afterFirstPicture_; // until it is done
     int typing_ = 0; // the scancode of the key whose text comes next
     std::vector<pollfd> files_; // what the loop waits on beside X, kept so that a tick allocates nothing
     bool xTouched_ = true; // SDL's queue, X requests or X events touched since the last wait

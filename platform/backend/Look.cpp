@@ -487,7 +487,8 @@ void Look::drawTree(Pass& pass, const ui::View& view, ui::Point origin) const
 
 void Look::drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const
 {
-    const std::vector<bool> covered = coveredSubviews(view);
+    // The backdrop's passes turn at the layer's view, which they must come to even when covered.
+    const std::vector<bool> covered = coveredSubviews(view, pass.pivot != nullptr);
     for (size_t i = 0; i < view.subviews().size(); ++i) {
         if (!covered.empty() && covered[i])
             continue;
@@ -663,7 +664,7 @@ bool contains(const ui::Rect& outer, const ui::Rect& inner)
 
 } // namespace
 
-std::vector<bool> coveredSubviews(const ui::View& view)
+std::vector<bool> coveredSubviews(const ui::View& view, bool keepLayers)
 {
     const auto& subviews = view.subviews();
     // The opaque boxes, with the index of the subview that paints each.
@@ -682,7 +683,7 @@ std::vector<bool> coveredSubviews(const ui::View& view)
         const ui::Rect drawn = subtreeRect(subview, shownFrame(subview));
         covered[i] = std::any_of(covers.begin(), covers.end(),
                                  [&](auto& cover) { return cover.first > i && contains(cover.second, drawn); }) &&
-                     !holdsLayer(subview);
+                     !(keepLayers && holdsLayer(subview));
     }
     return covered;
 }

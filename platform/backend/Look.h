@@ -85,9 +85,10 @@ private:
     std::unique_ptr<TextLayouts> layouts_; // of the texts drawn lately
 };
 
-/// Which of `view`'s subviews an opaque shown subview after them covers whole, when they hold no
-/// GL layer: they need not be drawn, nor widen what is drawn again. Empty when none is.
-std::vector<bool> coveredSubviews(const ui::View& view);
+/// Which of `view`'s subviews an opaque shown subview after them covers whole, with
+/// `keepLayers` only those that hold no GL layer: they need not be drawn, nor widen what is drawn
+/// again. Empty when none is.
+std::vector<bool> coveredSubviews(const ui::View& view, bool keepLayers);
 
 /// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a
 /// window of another shape than the screen's shows it beside the screen.

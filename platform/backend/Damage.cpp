@@ -113,7 +113,7 @@ bool drawnWhole(const ui::View& view)
 void collectWholeRects(const ui::View& view, ui::Point origin, std::vector<ui::Rect>& rects, const ui::View* layer,
                        size_t& firstOver)
 {
-    const std::vector<bool> covered = coveredSubviews(view);
+    const std::vector<bool> covered = coveredSubviews(view, true);
     for (size_t i = 0; i < view.subviews().size(); ++i) {
         const ui::View& subview = *view.subviews()[i];
         if (subview.isHidden() || (!covered.empty() && covered[i]))

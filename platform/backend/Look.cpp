@@ -20,6 +20,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -169,7 +170,7 @@ void reportMissingFont(PangoContext* pango)
 
 Look::Look(const Wheels* wheels, const ContextMenu* menu, const KeyMap* keys)
     : wheels_(wheels), menu_(menu), keyCaps_(keys ? keyCaps(*keys) : decltype(keyCaps_){}),
-      pango_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+      pango_(pango_font_map_create_context(pango_cairo_font_map_get_default())), layouts_(std::make_unique<TextLayouts>(pango_))
 {
     reportMissingFont(pango_);
     // Metrics unhinted, so a text takes the same room at every scale; outlines lightly hinted.
@@ -183,6 +184,7 @@ Look::Look(const Wheels* wheels, const ContextMenu* menu, const KeyMap* keys)
 
 Look::~Look()
 {
+    layouts_.reset(); // before the context they are laid out in
     g_object_unref(pango_);
 }
 
@@ -216,13 +218,128 @@ std::string_view firstCharacters(std::string_view text, size_t count)
     return text.substr(0, static_cast<size_t>(end - text.data()));
 }
 
+// The layout of `shown` in `style`, for a box of `box`: as wide as its text on one line, or
+// wrapped within the box's width and ellipsized after the lines it holds.
+PangoLayout* newLayout(PangoContext* pango, std::string_view shown, const TextStyle& style, const ui::Rect& box)
+{
+    PangoLayout* layout = pango_layout_new(pango);
+    std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(pango_font_description_new(),
+                                                                                      pango_font_description_free);
+    pango_font_description_set_family(font.get(), fontFamily);
+    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+    pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+    if (style.lines == 1)
+        return layout;
+    pango_layout_set_width(layout, static_cast<int>(box.width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    static const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+    pango_layout_set_alignment(layout, alignments[static_cast<int>(style.alignment)]);
+    int height = 0;
+    pango_layout_get_size(layout, nullptr, &height);
+    // The limit is set as a count of lines: Pango's limit by height misjudges a scaled context.
+    int lines = pango_layout_get_line_count(layout);
+    double lineHeight = static_cast<double>(height) / PANGO_SCALE / lines;
+    int fitting = std::max(1, static_cast<int>(box.height / lineHeight + 1e-6));
+    if (style.lines > 0)
+        fitting = std::min(fitting, style.lines);
+    if (fitting < lines) {
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(layout, -fitting);
+    }
+    return layout;
+}
+
+} // namespace
+
+// Itemizing and shaping a text is most of what drawing it costs, and the same texts come back
+// frame after frame (a key's title as it lights and goes out): the layouts of the texts drawn
+// lately are kept, the one longest unused leaving first. One is made anew when Pango's context
+// changed since (another scale), as the ellipsis of a wrapped text was chosen under it.
+class TextLayouts {
+public:
+    explicit TextLayouts(PangoContext* pango) : pango_(pango) {}
+    ~TextLayouts()
+    {
+        if (options_)
+            cairo_font_options_destroy(options_);
+    }
+
+    // Pango counts its context changed at every update from Cairo, and then lays out every layout
+    // anew; so it is updated only when what it takes from `cr` differs: the scale and turn (not
+    // where the drawing stands) and the font options of the surface drawn on.
+    void update(cairo_t* cr)
+    {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const std::array<double, 4> turn{m.xx, m.yx, m.xy, m.yy};
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(cr), options);
+        if (options_ && turn == turn_ && cairo_font_options_equal(options, options_)) {
+            cairo_font_options_destroy(options);
+            return;
+        }
+        pango_cairo_update_context(cr, pango_);
+        turn_ = turn;
+        if (options_)
+            cairo_font_options_destroy(options_);
+        options_ = options;
+    }
+
+    PangoLayout* layout(std::string_view shown, const TextStyle& style, const ui::Rect& box)
+    {
+        const bool wraps = style.lines != 1; // a text on one line is laid out whatever its box
+        Key key{std::string(shown), style.bold, style.size, wraps ? box.width : 0, wraps ? box.height : 0,
+                wraps ? static_cast<int>(style.alignment) : 0, style.lines};
+        const unsigned serial = pango_context_get_serial(pango_);
+        auto found = kept_.find(key);
+        if (found == kept_.end() || found->second.serial != serial) {
+            if (found != kept_.end())
+                kept_.erase(found);
+            else if (kept_.size() >= mostKept)
+                kept_.erase(std::min_element(kept_.begin(), kept_.end(),
+                                             [](auto& a, auto& b) { return a.second.used < b.second.used; }));
+            found = kept_.emplace(std::move(key), Kept{{newLayout(pango_, shown, style, box), g_object_unref}, serial}).first;
+        }
+        found->second.used = ++uses_;
+        return found->second.layout.get();
+    }
+
+private:
+    // More than a screen holds, so that drawing a whole screen again makes none anew.
+    static constexpr size_t mostKept = 128;
+    struct Key {
+        std::string text;
+        bool bold;
+        double size;
+        double width;
+        double height;
+        int alignment;
+        int lines;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Kept {
+        std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
+        unsigned serial;
+        unsigned long used = 0;
+    };
+    PangoContext* pango_;
+    std::array<double, 4> turn_{};
+    cairo_font_options_t* options_ = nullptr; // the surface's, at the last update
+    std::map<Key, Kept> kept_;
+    unsigned long uses_ = 0;
+};
+
+namespace {
+
 // A text of one line (`lines` 1) keeps all its characters on that line and shrinks as far as it
 // must to fit the box's width: a figure cut or broken across lines would read as another
 // figure. Any other text wraps within the box's width onto `lines` lines at most (0: as many as
 // the box holds), and what finds no room is left out behind an ellipsis. The text stands in the
 // middle of the box's height. Returns the box its ink covers (empty when nothing was drawn) and
 // how far it shrank.
-Drawn drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
+Drawn drawText(cairo_t* cr, TextLayouts& layouts, const std::string& text, const ui::Rect& frame, const TextStyle& requested)
 {
     // Frames and sizes set from code can be beyond Pango's integer units: drawn as the largest they hold.
     const ui::Rect box{frame.x, frame.y, std::min(frame.width, ui::maxFrameExtent), std::min(frame.height, ui::maxFrameExtent)};
@@ -230,31 +347,23 @@ Drawn drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const 
     style.size = std::min(style.size, ui::maxFontSize);
     if (text.empty() || !(box.width > 0) || !(box.height > 0))
         return {};
-    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(pango), g_object_unref);
-    pango_cairo_update_layout(cr, layout.get());
-    std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(pango_font_description_new(),
-                                                                                      pango_font_description_free);
-    pango_font_description_set_family(font.get(), fontFamily);
-    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    const double size = std::max(1.0, style.size);
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), font.get());
     gchar* repaired = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)
                           ? nullptr
                           : g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
     std::string_view shown = firstCharacters(repaired ? std::string_view(repaired) : std::string_view(text),
                                              mostVisibleCharacters(cr, box, style));
-    pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
+    PangoLayout* layout = layouts.layout(shown, style, box); // in the context the pass updated for `cr`
     g_free(repaired);
     int width = 0;
     int height = 0;
+    pango_layout_get_size(layout, &width, &height);
     double shrink = 1;
     double left = box.x;
+    const double size = std::max(1.0, style.size);
     const double asked = style.size;
     if (style.lines == 1) {
         // Unwrapped, the layout is as wide as its text. One too wide is drawn smaller, shaped as
         // it is (see TextStyle::squeeze), and a pixel narrower: Cairo puts each glyph on a whole one.
-        pango_layout_get_size(layout.get(), &width, &height);
         if (width > box.width * PANGO_SCALE) {
             double pixel = 1, none = 0;
             cairo_device_to_user_distance(cr, &pixel, &none);
@@ -266,23 +375,6 @@ Drawn drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const 
         }
         static const double shares[] = {0, 0.5, 1};
         left += (box.width - shrink * width / PANGO_SCALE) * shares[static_cast<int>(style.alignment)];
-    } else {
-        pango_layout_set_width(layout.get(), static_cast<int>(box.width * PANGO_SCALE));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        static const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
-        pango_layout_set_alignment(layout.get(), alignments[static_cast<int>(style.alignment)]);
-        pango_layout_get_size(layout.get(), &width, &height);
-        // The limit is set as a count of lines: Pango's limit by height misjudges a scaled context.
-        int lines = pango_layout_get_line_count(layout.get());
-        double lineHeight = static_cast<double>(height) / PANGO_SCALE / lines;
-        int fitting = std::max(1, static_cast<int>(box.height / lineHeight + 1e-6));
-        if (style.lines > 0)
-            fitting = std::min(fitting, style.lines);
-        if (fitting < lines) {
-            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-            pango_layout_set_height(layout.get(), -fitting);
-            pango_layout_get_size(layout.get(), &width, &height);
-        }
     }
     setColor(cr, style.color);
     const double top = box.y + (box.height - shrink * style.squeeze * height / PANGO_SCALE) / 2;
@@ -290,10 +382,10 @@ Drawn drawText(cairo_t* cr, PangoContext* pango, const std::string& text, const 
     cairo_translate(cr, left, top);
     cairo_scale(cr, shrink, shrink * style.squeeze);
     cairo_move_to(cr, 0, 0);
-    pango_cairo_show_layout(cr, layout.get());
+    pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     PangoRectangle ink;
-    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    pango_layout_get_extents(layout, &ink, nullptr);
     return {{left + shrink * ink.x / PANGO_SCALE, top + shrink * style.squeeze * ink.y / PANGO_SCALE,
              shrink * ink.width / PANGO_SCALE, shrink * style.squeeze * ink.height / PANGO_SCALE},
             asked, asked * shrink};
@@ -346,7 +438,7 @@ void Look::drawPass(Pass& pass, const ui::Window& window) const
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    pango_cairo_update_context(cr, pango_);
+    layouts_->update(cr);
 
     if (pass.drawing) {
         ui::Rect whole = window.bounds();
@@ -357,7 +449,7 @@ void Look::drawPass(Pass& pass, const ui::Window& window) const
             fillRect(cr, strip, titleStrip);
             fillRect(cr, {0, stripHeight - 1, whole.width, 1}, hairline);
             pass.told(window, window.title(), false,
-                      drawText(cr, pango_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk}));
+                      drawText(cr, *layouts_, window.title(), strip, {12, true, ui::TextAlignment::Center, titleInk}));
         }
     }
     if (!window.isHidden())
@@ -376,7 +468,7 @@ void Look::drawMenu(cairo_t* cr) const
         ui::Rect row{box.x, box.y + item * ContextMenu::itemHeight, box.width, ContextMenu::itemHeight};
         if (item == menu_->lit())
             drawFace(cr, {row.x + 2, row.y + 2, row.width - 4, row.height - 4}, withAlpha(accent, 0.35f), accent);
-        drawText(cr, pango_, menu_->items()[static_cast<size_t>(item)].title, {row.x + 10, row.y, row.width - 20, row.height},
+        drawText(cr, *layouts_, menu_->items()[static_cast<size_t>(item)].title, {row.x + 10, row.y, row.width - 20, row.height},
                  {14, false, ui::TextAlignment::Left, ui::Color::white()});
     }
 }
@@ -395,7 +487,8 @@ void Look::drawTree(Pass& pass, const ui::View& view, ui::Point origin) const
 
 void Look::drawSubviews(Pass& pass, const ui::View& view, ui::Point origin) const
 {
-    const std::vector<bool> covered = coveredSubviews(view);
+    // The backdrop's passes turn at the layer's view, which they must come to even when covered.
+    const std::vector<bool> covered = coveredSubviews(view, pass.pivot != nullptr);
     for (size_t i = 0; i < view.subviews().size(); ++i) {
         if (!covered.empty() && covered[i])
             continue;
@@ -413,7 +506,7 @@ void Look::drawView(const Pass& pass, const ui::View& view, const ui::Rect& box)
         ui::Color fill = background.alpha > 0 ? background : isDark(button->titleColor()) ? lightKey : darkKey;
         drawFace(cr, box, button->isHighlighted() ? lit(fill) : fill, button->isHighlighted() ? accent : hairline);
         pass.told(view, button->title(),  false,
-                  drawText(cr, pango_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
+                  drawText(cr, *layouts_, button->title(), {box.x + 4, box.y, box.width - 8, box.height},
                            {button->fontSize(), true, ui::TextAlignment::Center, button->titleColor()}));
         drawKeyCaps(pass, view, box, button->title(), withAlpha(button->titleColor(), 0.6f));
         if (&view == pass.focused)
@@ -438,7 +531,7 @@ void Look::drawView(const Pass& pass, const ui::View& view, const ui::Rect& box)
             bool empty = field->text().empty();
             const std::string& shown = empty ? field->placeholder() : field->text();
             pass.told(view, shown, false,
-                      drawText(cr, pango_, shown, {box.x + 8, box.y, box.width - 16, box.height},
+                      drawText(cr, *layouts_, shown, {box.x + 8, box.y, box.width - 16, box.height},
                                {field->fontSize(), !empty, ui::TextAlignment::Center, empty ? capInk : field->textColor()}));
         }
         drawKeyCaps(pass, view, box, "", capInk);
@@ -449,7 +542,7 @@ void Look::drawView(const Pass& pass, const ui::View& view, const ui::Rect& box)
             fillRect(cr, box, background);
         if (auto* label = dynamic_cast<const ui::Label*>(&view))
             pass.told(view, label->text(), false,
-                      drawText(cr, pango_, label->text(), box,
+                      drawText(cr, *layouts_, label->text(), box,
                                {label->fontSize(), label->isBold(), label->alignment(), label->textColor(),
                                 label->numberOfLines()}));
     }
@@ -475,7 +568,7 @@ void Look::drawKeyCaps(const Pass& pass, const ui::View& view, const ui::Rect& b
     // The room is the font's line high, so that every cap of a size is as high, whatever its letters.
     constexpr double inset = 3, pad = 2.5;
     const ui::Rect room{box.x + inset + pad, box.y + inset, box.width - 2 * (inset + pad), std::ceil(size * 1.2) + 1};
-    const Drawn drawn = drawText(cr, pango_, text, room, {size, false, ui::TextAlignment::Right, color});
+    const Drawn drawn = drawText(cr, *layouts_, text, room, {size, false, ui::TextAlignment::Right, color});
     const ui::Rect& ink = drawn.ink;
     if (ink.width <= 0)
         return;
@@ -530,7 +623,7 @@ void Look::drawPicker(const Pass& pass, ui::PickerView& picker, const ui::Rect& 
             bool chosen = std::abs(static_cast<double>(row) - position) < 0.5;
             const std::string title = picker.titleForRow(row, component);
             // A row keeps a margin inside its wheel: the outer wheels' long rows would reach the screen's sides.
-            pass.told(picker, title, false, drawText(cr, pango_, title,
+            pass.told(picker, title, false, drawText(cr, *layouts_, title,
                      {wheel.x + 4, centre + radius * std::sin(angle) - Wheels::rowHeight / 2, wheel.width - 8, Wheels::rowHeight},
                      {21, chosen, ui::TextAlignment::Center, withAlpha(ui::Color::white(), static_cast<float>(0.15 + 0.85 * squeeze * squeeze)), 1,
                       squeeze}));
@@ -571,7 +664,7 @@ bool contains(const ui::Rect& outer, const ui::Rect& inner)
 
 } // namespace
 
-std::vector<bool> coveredSubviews(const ui::View& view)
+std::vector<bool> coveredSubviews(const ui::View& view, bool keepLayers)
 {
     const auto& subviews = view.subviews();
     // The opaque boxes, with the index of the subview that paints each.
@@ -590,7 +683,7 @@ std::vector<bool> coveredSubviews(const ui::View& view)
         const ui::Rect drawn = subtreeRect(subview, shownFrame(subview));
         covered[i] = std::any_of(covers.begin(), covers.end(),
                                  [&](auto& cover) { return cover.first > i && contains(cover.second, drawn); }) &&
-                     !holdsLayer(subview);
+                     !(keepLayers && holdsLayer(subview));
     }
     return covered;
 }

@@ -6,6 +6,7 @@
 #include "ui/Geometry.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Window;
 namespace backend {
 
 class ContextMenu;
+class TextLayouts;
 class Wheels;
 
 /// A text as a drawing pass placed it: the view that drew it, whether it is a key hint, and the
@@ -80,11 +82,13 @@ private:
     const ContextMenu* menu_;
     std::map<std::string, std::vector<std::string>> keyCaps_; // by control name
     PangoContext* pango_;
+    std::unique_ptr<TextLayouts> layouts_; // of the texts drawn lately
 };
 
-/// Which of `view`'s subviews an opaque shown subview after them covers whole, when they hold no
-/// GL layer: they need not be drawn, nor widen what is drawn again. Empty when none is.
-std::vector<bool> coveredSubviews(const ui::View& view);
+/// Which of `view`'s subviews an opaque shown subview after them covers whole, with
+/// `keepLayers` only those that hold no GL layer: they need not be drawn, nor widen what is drawn
+/// again. Empty when none is.
+std::vector<bool> coveredSubviews(const ui::View& view, bool keepLayers);
 
 /// Fills `width` × `height` (in the user space of `cr`) with the colour behind the screen: a
 /// window of another shape than the screen's shows it beside the screen.

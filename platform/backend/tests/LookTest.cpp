@@ -40,15 +40,20 @@ struct Scene {
     }
 };
 
-Surface render(const ui::Window& window, int scale, ui::Rect area = {0, 0, 320, 480})
+Surface render(const backend::Look& look, const ui::Window& window, int scale, ui::Rect area = {0, 0, 320, 480})
 {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320 * scale, 480 * scale), cairo_surface_destroy);
     cairo_t* cr = cairo_create(surface.get());
     cairo_scale(cr, scale, scale);
-    backend::Look().draw(cr, window, area);
+    look.draw(cr, window, area);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     return surface;
+}
+
+Surface render(const ui::Window& window, int scale, ui::Rect area = {0, 0, 320, 480})
+{
+    return render(backend::Look(), window, scale, area);
 }
 
 uint32_t pixel(cairo_surface_t* surface, int x, int y)
@@ -370,6 +375,36 @@ TEST(Look, ThePictureIsTheSameAtEveryScale)
     double atOne = ink(one.get(), 1, {10, 80, 300, 40}, 60);
     double atThree = ink(three.get(), 3, {10, 80, 300, 40}, 60) / 9.0;
     EXPECT_NEAR(atOne, atThree, atOne * 0.25);
+}
+
+TEST(Look, ALookThatDrewBeforeDrawsEveryTextAsANewOneDoes)
+{
+    Scene scene;
+    auto figure = scene.add<ui::Label>({10, 60, 300, 40});
+    figure->setText("Vout: 5.000V");
+    figure->setTextColor({0, 1, 0, 1});
+    auto note = scene.add<ui::Label>({10, 120, 100, 60});
+    note->setNumberOfLines(0);
+    note->setTextColor({0, 1, 0, 1});
+    note->setText("Tap Vin or Vout to type a voltage. Then tap R1 and R2 to pick their values.");
+    const backend::Look kept;
+    auto same = [&](int scale) {
+        Surface again = render(kept, scene.window, scale);
+        Surface fresh = render(scene.window, scale);
+        const size_t bytes = size_t(cairo_image_surface_get_stride(fresh.get())) * 480 * scale;
+        static int n = 0; ++n; cairo_surface_write_to_png(again.get(), ("/tmp/lat/again" + std::to_string(n) + ".png").c_str()); cairo_surface_write_to_png(fresh.get(), ("/tmp/lat/fresh" + std::to_string(n) + ".png").c_str());
+        return std::memcmp(cairo_image_surface_get_data(again.get()), cairo_image_surface_get_data(fresh.get()), bytes) == 0;
+    };
+    EXPECT_TRUE(same(1));
+    EXPECT_TRUE(same(2)) << "at another scale";
+    note->setFrame({10, 120, 100, 30});
+    EXPECT_TRUE(same(2)) << "the wrapped text in a box that holds fewer of its lines";
+    note->setFrame({10, 120, 160, 30});
+    EXPECT_TRUE(same(2)) << "and in a wider one";
+    figure->setFontSize(22);
+    figure->setBold(true);
+    EXPECT_TRUE(same(2)) << "the figure larger and bold";
+    EXPECT_TRUE(same(1)) << "at the first scale again";
 }
 
 TEST(Look, WritesThePictureAndSaysWhyWhenItCannot)

@@ -62,6 +62,14 @@ uint32_t pixel(cairo_surface_t* surface, int x, int y)
     return reinterpret_cast<uint32_t*>(row)[x];
 }
 
+// Whether two pictures of the same size hold the same bytes.
+bool samePixels(const Surface& a, const Surface& b)
+{
+    const size_t bytes = size_t(cairo_image_surface_get_stride(a.get())) * size_t(cairo_image_surface_get_height(a.get()));
+    return cairo_image_surface_get_height(b.get()) == cairo_image_surface_get_height(a.get()) &&
+           std::memcmp(cairo_image_surface_get_data(a.get()), cairo_image_surface_get_data(b.get()), bytes) == 0;
+}
+
 int green(uint32_t argb) { return (argb >> 8) & 0xff; }
 
 // Pixels of the rectangle (window points) whose green channel exceeds `threshold`.
@@ -282,8 +290,7 @@ TEST(Look, AnEndlessTextDrawsAsItsVisibleStartDoes)
         SCOPED_TRACE(c.unit);
         Surface endless = picture(c, 100000);
         Surface start = picture(c, c.start);
-        const size_t bytes = size_t(cairo_image_surface_get_stride(start.get())) * 960;
-        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(endless.get()), cairo_image_surface_get_data(start.get()), bytes), 0);
+        EXPECT_TRUE(samePixels(endless, start));
     }
 }
 
@@ -337,17 +344,13 @@ TEST(Look, TheFocusRingIsDrawnOnlyWhileTheWindowShowsIt)
     Scene scene;
     auto button = scene.add<ui::Button>({20, 100, 80, 40});
     auto field = scene.add<ui::Control>({20, 200, 140, 34});
-    const size_t bytes = size_t(cairo_image_surface_get_stride(render(scene.window, 1).get())) * 480;
-    auto same = [&](const Surface& a, const Surface& b) {
-        return std::memcmp(cairo_image_surface_get_data(a.get()), cairo_image_surface_get_data(b.get()), bytes) == 0;
-    };
     Surface unfocused = render(scene.window, 1);
     for (ui::View* focus : {static_cast<ui::View*>(button.get()), static_cast<ui::View*>(field.get())}) {
         scene.window.setShowsFocusRing(false);
         scene.window.setFocus(focus);
-        EXPECT_TRUE(same(render(scene.window, 1), unfocused)) << focus;
+        EXPECT_TRUE(samePixels(render(scene.window, 1), unfocused)) << focus;
         scene.window.setShowsFocusRing(true);
-        EXPECT_FALSE(same(render(scene.window, 1), unfocused)) << focus;
+        EXPECT_FALSE(samePixels(render(scene.window, 1), unfocused)) << focus;
     }
 }
 
@@ -388,13 +391,7 @@ TEST(Look, ALookThatDrewBeforeDrawsEveryTextAsANewOneDoes)
     note->setTextColor({0, 1, 0, 1});
     note->setText("Tap Vin or Vout to type a voltage. Then tap R1 and R2 to pick their values.");
     const backend::Look kept;
-    auto same = [&](int scale) {
-        Surface again = render(kept, scene.window, scale);
-        Surface fresh = render(scene.window, scale);
-        const size_t bytes = size_t(cairo_image_surface_get_stride(fresh.get())) * 480 * scale;
-        static int n = 0; ++n; cairo_surface_write_to_png(again.get(), ("/tmp/lat/again" + std::to_string(n) + ".png").c_str()); cairo_surface_write_to_png(fresh.get(), ("/tmp/lat/fresh" + std::to_string(n) + ".png").c_str());
-        return std::memcmp(cairo_image_surface_get_data(again.get()), cairo_image_surface_get_data(fresh.get()), bytes) == 0;
-    };
+    auto same = [&](int scale) { return samePixels(render(kept, scene.window, scale), render(scene.window, scale)); };
     EXPECT_TRUE(same(1));
     EXPECT_TRUE(same(2)) << "at another scale";
     note->setFrame({10, 120, 100, 30});

@@ -164,7 +164,9 @@ void writeSilence(const std::string& path, double seconds)
 void eachFileOnceAndNoneTooLarge()
 {
     Scenario s("dummy");
-    const std::string click = "/tmp/system-sound-test-click.wav";
+    // Named after the process, so that test runs side by side do not take each other's files.
+    const std::string stem = "/tmp/system-sound-test-" + std::to_string(getpid());
+    const std::string click = stem + "-click.wav";
     writeSilence(click, 0.05);
     SystemSoundID first = 0, second = 0;
     s.check(AudioServicesCreateSystemSoundID(click, &first) == SoundStatus::Ok, "the click loads");
@@ -175,7 +177,7 @@ void eachFileOnceAndNoneTooLarge()
     AudioServicesPlaySystemSound(second);
     AudioServicesDisposeSystemSoundID(second);
 
-    const std::string huge = "/tmp/system-sound-test-huge.wav";
+    const std::string huge = stem + "-huge.wav";
     writeSilence(huge, 60); // 5.3 MB: more than a click can sensibly be
     for (int showing = 0; showing < 2; ++showing) {
         SystemSoundID sound = 7;

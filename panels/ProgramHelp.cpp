@@ -9,7 +9,7 @@ const std::vector<KeyHelp>& keyHelp()
     static const std::vector<KeyHelp> lines = {
         {"anywhere", "Ctrl+Q", "quit"},
         {"anywhere", "Ctrl+C", "copy the result"},
-        {"anywhere", "F10", "open the menu"},
+        {"anywhere", "F10", "the menu: arrows, Enter"},
         {"anywhere", "Ctrl+plus minus", "a larger, smaller window"},
         {"anywhere", "Ctrl+0", "the window's size at start"},
         {"anywhere", "Tab Shift+Tab", "move the focus ring"},

@@ -6,7 +6,8 @@
 # and type Vin anew in the resized window; read the result, keep a screenshot of the resized
 # window. Then runs by the keyboard alone: a whole calculation from the first screen with Escape
 # out of the picker and the selector, Ctrl+N back to the first screen; the menus by the mouse
-# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help); the help in and out (by F1, ? and its button), a run
+# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help; by F10, the
+# arrows and Enter); the help in and out (by F1, ? and its button), a run
 # without GL, and SIGTERM in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
@@ -197,6 +198,21 @@ check vOutLabel "Vout: ?"
 case "$(label about)" in
   "divider "*) ;;
   *) echo "FAIL: the menu button's Help did not open the help"; status=1 ;;
+esac
+
+# The same menu by the keyboard alone: F10 opens it, the arrows light an item (Down from the
+# first, Up round from the last: Quit, Copy, Help), Enter chooses it.
+start
+press i 1 2 Return t Return b Return  # Vout: 6.000V
+press F10 Down Return                 # Undo
+press F10 Up Up Up Return             # Help
+quit
+echo "menu by keys: R2: $(label r2_value) | $(label vOutLabel) | $(label about)"
+check r2_value "?"
+check vOutLabel "Vout: ?"
+case "$(label about)" in
+  "divider "*) ;;
+  *) echo "FAIL: the menu's Help, chosen by the keys, did not open the help"; status=1 ;;
 esac
 
 # The help, by F1, ? and its button: while it is up the main screen's keys stay in it (Enter

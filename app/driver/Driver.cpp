@@ -235,9 +235,7 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
         wheels_.setWindow(&window());
         // Through the window's own translation: a key it would not hand on does nothing.
         auto key = backend::keyPressOf(*event);
-        if (key && key->key == backend::Key::Escape && menu_.isOpen())
-            menu_.close(); // the open menu's, as in the window
-        else if (key)
+        if (key && !menu_.press(*key)) // the open menu's keys first, as in the window
             keyboard_.type(window(), *key);
     };
     words_["menu"] = [this](const std::string& title) {
@@ -245,8 +243,8 @@ Driver::Driver(std::istream& commands, std::ostream& answers, std::ostream& erro
             throw Error("no menu is open (tap menuButton opens one)");
         const auto& items = menu_.items();
         if (title.empty()) {
-            for (const auto& item : items)
-                answers_ << item.title << '\n';
+            for (size_t i = 0; i < items.size(); ++i)
+                answers_ << items[i].title << (int(i) == menu_.lit() ? " (lit)" : "") << '\n';
             return;
         }
         auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.title == title; });

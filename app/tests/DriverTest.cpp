@@ -238,6 +238,31 @@ TEST(Driver, TheMenuButtonOpensTheWindowsMenuUnderItByTapAndByF10)
     }));
 }
 
+// By the keyboard alone: F10 opens the menu, Up and Down light an item (the driver's `menu`
+// marks it), Enter chooses it; keys the menu does not take go on to the screen beneath.
+TEST(Driver, TheMenusItemsAreLitByTheArrowsAndChosenByEnter)
+{
+    expectTranscript(after(aCalculationByKeys, {
+        {"key F10"},
+        {"key Enter"}, // nothing lit: nothing chosen, the menu stays
+        {"menu", "Undo\nRedo\nStart over\nHelp\nCopy\nQuit\n"},
+        {"key Down"},
+        {"menu", "Undo (lit)\nRedo\nStart over\nHelp\nCopy\nQuit\n"},
+        {"key Up"}, // round to the last
+        {"key Up"},
+        {"menu", "Undo\nRedo\nStart over\nHelp\nCopy (lit)\nQuit\n"},
+        {"key Down"},
+        {"key Down"},
+        {"key Down"},
+        {"menu", "Undo\nRedo (lit)\nStart over\nHelp\nCopy\nQuit\n"},
+        {"key Ctrl+Z"}, // the screen's undo, not the menu's
+        {"text vOutLabel", "Vout: ?\n"},
+        {"key Enter"}, // Redo
+        {"text vOutLabel", "Vout: 3.333V\n"},
+        {"menu", "", "menu: no menu is open (tap menuButton opens one)"},
+    }));
+}
+
 TEST(Driver, CtrlZTakesBackAStandardValueOrABestPairTakenIn)
 {
     // R1 computed from Vin 10 V, Vout 4 V and R2 1.0K: 1.500K, with its standard values beside it.

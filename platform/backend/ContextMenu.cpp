@@ -44,6 +44,39 @@ bool ContextMenu::light(ui::Point point)
     return true;
 }
 
+bool ContextMenu::step(int by)
+{
+    const int count = static_cast<int>(items_.size());
+    if (count == 0 || by == 0)
+        return false;
+    const int from = lit_ >= 0 ? lit_ : by > 0 ? -1 : count;
+    const int item = ((from + by) % count + count) % count;
+    if (item == lit_)
+        return false;
+    lit_ = item;
+    return true;
+}
+
+bool ContextMenu::press(const KeyPress& key)
+{
+    if (!isOpen() || key.ctrl)
+        return false;
+    switch (key.key) {
+    case Key::Up:
+    case Key::Down:
+        step(key.key == Key::Down ? 1 : -1);
+        return true;
+    case Key::Enter:
+        choose(lit_); // on no lit item, nothing
+        return true;
+    case Key::Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ContextMenu::choose(int item)
 {
     if (item < 0 || item >= static_cast<int>(items_.size()))

@@ -1,7 +1,9 @@
 /// \file A small menu opened by a right-click, drawn by the renderer over everything else: a
-/// column of items, one of them lit under the pointer. It closes when an item is chosen, on
-/// Escape and on a click elsewhere (the window's to say).
+/// column of items, one of them lit under the pointer or by the arrow keys. It closes when an
+/// item is chosen, on Escape and on a click elsewhere (the window's to say).
 #pragma once
+
+#include "backend/Keys.h"
 
 #include "ui/Geometry.h"
 
@@ -35,6 +37,13 @@ public:
     int lit() const { return lit_; }
     /// Lights the item at `point`; true when that changed which one is lit.
     bool light(ui::Point point);
+    /// Lights the item `by` rows on (down for positive), round from one end to the other; from no
+    /// lit item the first going down, the last going up. True when that changed which one is lit.
+    bool step(int by);
+    /// The keyboard's way through an open menu: Up and Down step, Enter chooses the lit item,
+    /// Escape closes the menu. True when the menu took the key; any other key, and every key
+    /// with Ctrl or while the menu is closed, is left to the screen.
+    bool press(const KeyPress& key);
     /// Closes the menu, then carries out the item's action.
     void choose(int item);
 

@@ -511,12 +511,14 @@ void SdlWindow::handle(const SDL_Event& event, ui::Window& window)
             if (menu_.light(pointOf(event.motion.x, event.motion.y)))
                 menuNeedsDisplay();
             return;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym != SDLK_ESCAPE)
+        case SDL_KEYDOWN: {
+            const ui::Rect shown = menu_.frame();
+            std::optional<KeyPress> key = keyPressOf({event.key.keysym.sym, event.key.keysym.mod});
+            if (!key || !menu_.press(*key))
                 break;
-            menuNeedsDisplay();
-            menu_.close();
+            damage_->add(shown);
             return;
+        }
         default:
             break;
         }

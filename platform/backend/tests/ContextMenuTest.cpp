@@ -1,9 +1,10 @@
-/// \file The right-click menu: where it opens, which item a point is on, choosing.
+/// \file The right-click menu: where it opens, which item a point or an arrow key lights, choosing.
 #include "backend/ContextMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using backend::ContextMenu;
 
@@ -73,5 +74,60 @@ TEST(ContextMenu, ChoosingClosesTheMenuThenActs)
     EXPECT_FALSE(menu.isOpen());
     EXPECT_EQ(menu.frame(), ui::Rect{});
     menu.choose(0); // closed: nothing
+    EXPECT_EQ(done, "two");
+}
+
+TEST(ContextMenu, TheArrowsLightTheItemsRoundFromEitherEnd)
+{
+    ContextMenu menu;
+    EXPECT_FALSE(menu.step(1)); // closed: nothing to light
+    auto items = [] { return std::vector<ContextMenu::Item>{{"One", {}}, {"Two", {}}, {"Three", {}}}; };
+    struct Case {
+        std::vector<int> steps;
+        int lit;
+    };
+    const Case cases[] = {
+        {{1}, 0},          // down from none: the first
+        {{-1}, 2},         // up from none: the last
+        {{1, 1, 1}, 2},    // down to the last
+        {{1, 1, 1, 1}, 0}, // and round to the first
+        {{-1, -1, -1}, 0}, // up to the first
+        {{1, -1}, 2},      // and round to the last
+    };
+    for (const Case& c : cases) {
+        menu.open({0, 0}, items(), {0, 0, 320, 480});
+        for (int by : c.steps)
+            EXPECT_TRUE(menu.step(by));
+        EXPECT_EQ(menu.lit(), c.lit) << c.steps.size() << " steps";
+    }
+    menu.open({0, 0}, {{"Only", {}}}, {0, 0, 320, 480});
+    EXPECT_TRUE(menu.step(1));
+    EXPECT_FALSE(menu.step(1)); // still the one item
+    EXPECT_EQ(menu.lit(), 0);
+}
+
+TEST(ContextMenu, TheKeyboardStepsChoosesAndClosesAndLeavesOtherKeys)
+{
+    using backend::Key;
+    using backend::KeyPress;
+    ContextMenu menu;
+    std::string done;
+    auto open = [&] { menu.open({0, 0}, {{"One", [&] { done += "one"; }}, {"Two", [&] { done += "two"; }}}, {0, 0, 320, 480}); };
+    EXPECT_FALSE(menu.press({Key::Down})) << "closed: every key is the screen's";
+    open();
+    EXPECT_FALSE(menu.press({Key::Character, U'7'}));
+    EXPECT_FALSE(menu.press({Key::Tab}));
+    EXPECT_FALSE(menu.press({Key::Down, 0, false, true})) << "with Ctrl";
+    EXPECT_TRUE(menu.press({Key::Enter}));
+    EXPECT_TRUE(menu.isOpen()) << "Enter on no lit item chooses nothing";
+    EXPECT_TRUE(menu.press({Key::Down}));
+    EXPECT_TRUE(menu.press({Key::Down}));
+    EXPECT_EQ(menu.lit(), 1);
+    EXPECT_TRUE(menu.press({Key::Enter}));
+    EXPECT_EQ(done, "two");
+    EXPECT_FALSE(menu.isOpen());
+    open();
+    EXPECT_TRUE(menu.press({Key::Escape, 0, true}));
+    EXPECT_FALSE(menu.isOpen());
     EXPECT_EQ(done, "two");
 }

@@ -6,8 +6,8 @@
 # and type Vin anew in the resized window; read the result, keep a screenshot of the resized
 # window. Then runs by the keyboard alone: a whole calculation from the first screen with Escape
 # out of the picker and the selector, Ctrl+N back to the first screen; the menus by the mouse
-# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help; by F10, the
-# arrows and Enter); the help in and out (by F1, ? and its button), a run
+# (Compute this, Undo, Redo, Quit; the title strip's menu button, its Undo and Help; by F10 or
+# Shift+Tab, the arrows and Enter); the help in and out (by F1, ? and its button), a run
 # without GL, and SIGTERM in the spin. Needs no GPU and no sound card. Exits 77 (skipped) only when Xvfb is missing.
 set -euo pipefail
 divider=$1
@@ -213,6 +213,16 @@ check vOutLabel "Vout: ?"
 case "$(label about)" in
   "divider "*) ;;
   *) echo "FAIL: the menu's Help, chosen by the keys, did not open the help"; status=1 ;;
+esac
+
+# Tab reaches the Menu button too, last in the ring: from no focus Shift+Tab comes to it, and
+# Enter opens its menu (on the first screen Undo, Redo, Start over, Help, Quit).
+start
+press shift+Tab Return Up Up Return   # Help
+quit
+case "$(label about)" in
+  "divider "*) ;;
+  *) echo "FAIL: Shift+Tab and Enter did not reach the Menu button's Help"; status=1 ;;
 esac
 
 # The help, by F1, ? and its button: while it is up the main screen's keys stay in it (Enter

@@ -146,12 +146,41 @@ void collectFocusable(ui::View& view, std::vector<ui::View*>& found)
         collectFocusable(*subview, found);
 }
 
+// The shown controls of the window's own (the title strip's), outside every panel.
+std::vector<ui::Control*> windowControls(ui::Window& window)
+{
+    std::vector<ui::Control*> controls;
+    for (auto& root : window.subviews())
+        if (auto* control = dynamic_cast<ui::Control*>(root.get()); control && !control->isHidden())
+            controls.push_back(control);
+    return controls;
+}
+
+// The one of them named `name`.
+ui::Control* windowControl(ui::Window& window, const std::string& name)
+{
+    for (ui::Control* control : windowControls(window))
+        if (control->name() == name)
+            return control;
+    return nullptr;
+}
+
+bool isWindowControl(ui::Window& window, const ui::Control& control)
+{
+    const std::vector<ui::Control*> controls = windowControls(window);
+    return std::find(controls.begin(), controls.end(), &control) != controls.end();
+}
+
 void moveFocus(ui::Window& window, const KeyTarget& target, int by, const Wheels& wheels)
 {
     std::vector<ui::View*> focusable;
     for (auto& subview : target.view->subviews())
         if (target.owns(*subview))
             collectFocusable(*subview, focusable);
+    // The window's own controls (the title strip's menu button) close the ring over every panel,
+    // so that the keyboard reaches all a pointer does.
+    for (ui::Control* control : windowControls(window))
+        focusable.push_back(control);
     if (focusable.empty())
         return;
     auto at = std::find(focusable.begin(), focusable.end(), window.focusedView());
@@ -219,15 +248,6 @@ bool typeInto(const KeyTarget& target, const KeyPress& key)
         if (!field && target.owns(*subview))
             field = textFieldIn(*subview);
     return field && editField(*field, key);
-}
-
-// A shown control of the window's own (the title strip's) named `name`.
-ui::Control* windowControl(ui::Window& window, const std::string& name)
-{
-    for (auto& root : window.subviews())
-        if (auto* control = dynamic_cast<ui::Control*>(root.get()); control && !control->isHidden() && control->name() == name)
-            return control;
-    return nullptr;
 }
 
 } // namespace
@@ -346,7 +366,7 @@ bool Keyboard::take(ui::Window& window, const KeyPress& key, int id)
         focused = nullptr;
     }
     bool pressesFocused = (key.key == Key::Enter && !key.shift) || key == KeyPress{Key::Character, U' '};
-    if (pressesFocused && focused && target->showsOwn(focused))
+    if (pressesFocused && focused && (target->showsOwn(focused) || isWindowControl(window, *focused)))
         return pressControl(*focused, id);
     if (ui::PickerView* picker = target->picker(); picker && !picker->isHidden() && turnPicker(window, *picker, key, wheels_))
         return true;

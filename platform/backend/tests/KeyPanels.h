@@ -44,6 +44,14 @@ public:
         return made;
     }
 
+    /// A button of the window's own, beside the main view, as the title strip's menu button is.
+    std::shared_ptr<ui::Button> windowButton(const std::string& name)
+    {
+        auto made = button(name);
+        window.addSubview(made);
+        return made;
+    }
+
     /// Presses the key named `keyName`: the name of the button it pressed, or "" for none.
     std::string press(const std::string& keyName)
     {

@@ -150,6 +150,28 @@ TEST(Keys, TabMovesTheFocusOverThePanelOnTopAndEnterOrSpacePressesIt)
     EXPECT_EQ(focusedName(), "") << "the focus went with its panel";
 }
 
+// The window's own controls close the ring, over the main view and over every panel alike.
+TEST(Keys, TabReachesTheWindowsOwnControlsAfterThePanelsAndEnterPressesThem)
+{
+    KeyPanels screen(keys);
+    screen.mainButton("first");
+    screen.windowButton("menu");
+    auto focusedName = [&] { return screen.window.focusedView() ? screen.window.focusedView()->name() : ""; };
+    auto move = [&](const char* key) { EXPECT_TRUE(screen.keyboard.type(screen.window, *keyNamed(key))); };
+    move("Tab");
+    move("Tab");
+    EXPECT_EQ(focusedName(), "menu");
+    EXPECT_EQ(screen.press("Enter"), "menu");
+    move("Tab");
+    EXPECT_EQ(focusedName(), "first") << "round again";
+    auto panel = screen.panel({"ok"});
+    move("Shift+Tab");
+    EXPECT_EQ(focusedName(), "menu") << "over a panel too, last";
+    EXPECT_EQ(screen.press("Space"), "menu");
+    move("Tab");
+    EXPECT_EQ(focusedName(), "ok");
+}
+
 TEST(Keys, ReachTheMainViewsOwnControlsPastEveryPanel)
 {
     KeyPanels screen(keys);

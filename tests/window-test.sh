@@ -195,10 +195,13 @@ quit
 echo "menu button: R2: $(label r2_value) | $(label vOutLabel) | $(label about)"
 check r2_value "?"
 check vOutLabel "Vout: ?"
-case "$(label about)" in
-  "divider "*) ;;
-  *) echo "FAIL: the menu button's Help did not open the help"; status=1 ;;
-esac
+help_shown() { # WHAT: the help panel was up at the end, opened by WHAT
+  case "$(label about)" in
+    "divider "*) ;;
+    *) echo "FAIL: $1 did not open the help"; status=1 ;;
+  esac
+}
+help_shown "the menu button's Help"
 
 # The same menu by the keyboard alone: F10 opens it, the arrows light an item (Down from the
 # first, Up round from the last: Quit, Copy, Help), Enter chooses it.
@@ -210,20 +213,14 @@ quit
 echo "menu by keys: R2: $(label r2_value) | $(label vOutLabel) | $(label about)"
 check r2_value "?"
 check vOutLabel "Vout: ?"
-case "$(label about)" in
-  "divider "*) ;;
-  *) echo "FAIL: the menu's Help, chosen by the keys, did not open the help"; status=1 ;;
-esac
+help_shown "the menu's Help, chosen by the keys,"
 
 # Tab reaches the Menu button too, last in the ring: from no focus Shift+Tab comes to it, and
 # Enter opens its menu (on the first screen Undo, Redo, Start over, Help, Quit).
 start
 press shift+Tab Return Up Up Return   # Help
 quit
-case "$(label about)" in
-  "divider "*) ;;
-  *) echo "FAIL: Shift+Tab and Enter did not reach the Menu button's Help"; status=1 ;;
-esac
+help_shown "Shift+Tab to the Menu button, its Help,"
 
 # The help, by F1, ? and its button: while it is up the main screen's keys stay in it (Enter
 # presses its Close, which has the focus); Escape closes it too. It is up when the program quits.

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace audio {
 
@@ -22,6 +24,10 @@ constexpr int bufferFrames = 512; // about 12 ms at 44.1 kHz: a key click must n
 // An open device keeps SDL's audio thread waking every buffer, paused or not; it is closed once
 // this long has passed with nothing playing, and opened again for the next sound.
 constexpr double silenceBeforeClosing = 1.0;
+// Opening the device again takes milliseconds on a sound server (2 to 3 on PulseAudio); a sound
+// that finds it closed waits this long, which lets the run loop show the picture of the key
+// that made it first, rather than hold that picture back.
+constexpr double reopenAfter = 0.001;
 
 // The few entry points of SDL2_mixer that system sounds use.
 struct MixerLibrary {
@@ -54,6 +60,8 @@ struct Mixer {
     bool usable = false; // the mixer and a device could be had
     bool open = false;   // the device is open now
     std::shared_ptr<foundation::Timer> closing;
+    std::shared_ptr<foundation::Timer> reopening;
+    std::vector<Mix_Chunk*> waiting; // what is to play once the device is open again
     std::map<SystemSoundID, Mix_Chunk*> sounds;
     std::map<std::string, Mix_Chunk*> files; // what each path gave, kept for the process's later sounds
     SystemSoundID next = 1;
@@ -177,11 +185,25 @@ void AudioServicesPlaySystemSound(SystemSoundID sound)
 {
     Mixer& m = mixer();
     auto it = m.sounds.find(sound);
-    if (it == m.sounds.end() || !openDevice())
+    if (it == m.sounds.end() || !m.usable)
         return;
     // No free channel means the click is dropped, as a busy sound system would.
-    m.mix.playChannelTimed(-1, it->second, 0, -1);
-    closeWhenSilent();
+    if (m.open) {
+        m.mix.playChannelTimed(-1, it->second, 0, -1);
+        closeWhenSilent();
+        return;
+    }
+    m.waiting.push_back(it->second); // the chunk stays with its file, even if the sound goes
+    if (m.reopening && m.reopening->isValid())
+        return;
+    m.reopening = foundation::RunLoop::main().scheduleTimer(reopenAfter, false, [&m] {
+        std::vector<Mix_Chunk*> waiting = std::exchange(m.waiting, {});
+        if (!openDevice())
+            return;
+        for (Mix_Chunk* chunk : waiting)
+            m.mix.playChannelTimed(-1, chunk, 0, -1);
+        closeWhenSilent();
+    });
 }
 
 void AudioServicesDisposeSystemSoundID(SystemSoundID sound)

@@ -24,7 +24,9 @@ constexpr uintmax_t maxSoundFileBytes = 4 << 20;
 /// opens the audio device.
 SoundStatus AudioServicesCreateSystemSoundID(const std::string& path, SystemSoundID* outSystemSoundID);
 
-/// Starts the sound and returns at once; it plays on the audio device's own thread.
+/// Starts the sound and returns at once; it plays on the audio device's own thread. Where the
+/// device was closed after a silence, it is opened again a millisecond later, from the main run
+/// loop, so that what the caller shows for the same event is not held back by it.
 void AudioServicesPlaySystemSound(SystemSoundID sound);
 
 /// Lets the identifier go; a sound already started plays to its end.

@@ -83,15 +83,17 @@ SDL_AudioStatus deviceStatus()
     return SDL_AUDIO_STOPPED;
 }
 
-// Runs the main run loop's timers for up to three seconds, until the device is closed.
-bool closesSoon()
+// Runs the main run loop's timers for up to three seconds, until the device is in `status`.
+bool soon(SDL_AudioStatus status)
 {
-    for (int i = 0; i < 300 && deviceStatus() != SDL_AUDIO_STOPPED; ++i) {
+    for (int i = 0; i < 300 && deviceStatus() != status; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         foundation::RunLoop::main().fireDueTimers();
     }
-    return deviceStatus() == SDL_AUDIO_STOPPED;
+    return deviceStatus() == status;
 }
+
+bool closesSoon() { return soon(SDL_AUDIO_STOPPED); }
 
 std::string packagedClick() { return foundation::Bundle::mainBundle().pathForResource("button_down", "aiff").value_or(""); }
 
@@ -119,9 +121,11 @@ void onASilentDevice()
     s.check(closesSoon(), "the device is closed while nothing plays");
     for (int round = 0; round < 2; ++round) {
         AudioServicesPlaySystemSound(click);
-        s.check(deviceStatus() == SDL_AUDIO_PLAYING, "a click opens it again");
+        s.check(deviceStatus() == SDL_AUDIO_STOPPED, "a click waits for the run loop to open it");
+        s.check(soon(SDL_AUDIO_PLAYING), "which opens it again");
         s.check(closesSoon(), "and it is closed again when the click has played out");
     }
+
     for (int press = 0; press < 50; ++press) // more presses than the mixer has channels
         AudioServicesPlaySystemSound(click);
     AudioServicesDisposeSystemSoundID(click);

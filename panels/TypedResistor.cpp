@@ -2,6 +2,7 @@
 #include "panels/TypedResistor.h"
 
 #include "panels/ResistorTables.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,13 +126,10 @@ std::string notATolerance(std::string_view text)
     return "\u201C" + std::string(text) + "\u201D is not a tolerance: use " + list;
 }
 
-std::string_view trimmed(std::string_view t)
+std::string trimmed(std::string_view text)
 {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
+    static const auto spaces = foundation::CharacterSet::withCharactersInString(" ");
+    return foundation::trimmingCharactersInSet(text, spaces);
 }
 
 } // namespace
@@ -148,7 +146,7 @@ TypedReading readTypedResistor(std::string_view typed)
     std::string_view valuePart = text;
     std::optional<int32_t> toleranceRow;
     if (size_t space = valuePart.find(' '); space != std::string_view::npos) {
-        std::string_view tolerance = trimmed(valuePart.substr(space));
+        const std::string tolerance = trimmed(valuePart.substr(space));
         valuePart = valuePart.substr(0, space);
         toleranceRow = toleranceSpelt(tolerance);
         if (!toleranceRow) {

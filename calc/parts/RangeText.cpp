@@ -1,6 +1,7 @@
 /// \file Reading a typed range of R1 + R2.
 #include "calc/parts/RangeText.h"
 
+#include "foundation/Text.h"
 #include "panels/TypedResistor.h"
 
 #include <array>
@@ -11,13 +12,10 @@ namespace {
 
 constexpr const char* usage = "write 20k to 200k, or a limit such as 1mA or 10mW";
 
-std::string_view trimmed(std::string_view t)
+std::string trimmed(std::string_view text)
 {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
+    static const auto spaces = foundation::CharacterSet::withCharactersInString(" ");
+    return foundation::trimmingCharactersInSet(text, spaces);
 }
 
 // A current or a power: digits with a point or a comma, a prefix (µ or u, m) and A or W.
@@ -42,7 +40,8 @@ std::optional<std::pair<double, char>> readLimit(std::string_view text)
             break;
         }
     }
-    std::string_view unit = trimmed(text.substr(at));
+    const std::string afterNumber = trimmed(text.substr(at));
+    std::string_view unit = afterNumber;
     double prefix = 1;
     for (const auto& [spelt, factor] : std::array<std::pair<std::string_view, double>, 3>{
              {{"\u00B5", 1e-6}, {"u", 1e-6}, {"m", 1e-3}}}) {
@@ -61,7 +60,8 @@ std::optional<std::pair<double, char>> readLimit(std::string_view text)
 
 RangeReading readSumRange(std::string_view typed, float vin)
 {
-    const std::string_view text = trimmed(typed);
+    const std::string kept = trimmed(typed);
+    const std::string_view text = kept;
     RangeReading reading;
     if (auto limit = readLimit(text)) {
         const auto [amount, unit] = *limit;

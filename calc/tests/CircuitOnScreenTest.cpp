@@ -177,16 +177,7 @@ TEST_F(CircuitOnScreenTest, BestPairsOfAnAdjustPinKeepItsLeastCurrentThroughR1)
 
 namespace {
 
-class PairsSentenceTest : public CircuitOnScreenTest {
-protected:
-    BestPairsController& openPairs()
-    {
-        screen.pairsPressed(nullptr);
-        auto* panel = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
-        EXPECT_NE(panel, nullptr);
-        return *panel;
-    }
-};
+class PairsSentenceTest : public CircuitOnScreenTest {};
 
 } // namespace
 

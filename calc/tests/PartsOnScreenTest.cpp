@@ -110,14 +110,6 @@ protected:
         screen.solvingFor = SolveForUnset;
         screen.pickerDone();
     }
-
-    BestPairsController& openPairs()
-    {
-        screen.pairsPressed(nullptr);
-        auto* panel = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
-        EXPECT_NE(panel, nullptr);
-        return *panel;
-    }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/MainViewController.h"
+#include "calc/parts/BestPairsController.h"
 #include "ui/tests/UnavailableView.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,15 @@ protected:
         screen.vOutLabel->setText(vout);
         screen.r1_value->setText(r1);
         screen.r2_value->setText(r2);
+    }
+
+    /// Opens the best-pairs panel as its button does.
+    BestPairsController& openPairs()
+    {
+        screen.pairsPressed(nullptr);
+        auto* panel = dynamic_cast<BestPairsController*>(screen.bestPairsController.get());
+        EXPECT_NE(panel, nullptr);
+        return *panel;
     }
 
     Screen screen;

@@ -46,6 +46,12 @@ fi
 settle() { sleep 0.6; } # a slide takes 0.25 s
 click() { xdotool mousemove --window "$window" $(centre "$1") click 1; settle; }
 press() { xdotool key --delay 60 "$@"; settle; }
+ended() { # WHAT: the program, told to end by WHAT, is gone within 10 s, with status 0
+  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program" 2>/dev/null; then echo "FAIL: $1 did not end the program"; exit 1; fi
+  wait "$program" || { echo "FAIL: the program ended with status $? after $1"; cat "$work/divider.log"; exit 1; }
+  program=
+}
 
 click vInLabel
 press 1 0 Return
@@ -92,10 +98,7 @@ xdotool mousemove --window "$window" $(centre vInLabel 800 900) click 1; settle
 press 2 0 Return       # Vin 20 V, typed into the resized window
 
 press ctrl+q
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the program"; exit 1; fi
-wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
-program=
+ended Ctrl+Q
 
 # The first picture shows the screen before GL has started; the resistors come in the next.
 milestones=$(sed -n 's/^divider: timing: \(.*\) [0-9.]*$/\1/p' "$work/divider.log" | paste -sd ,)
@@ -128,10 +131,7 @@ start() {
 }
 quit() {
   press ctrl+q
-  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program" 2>/dev/null; then echo "FAIL: Ctrl+Q did not end the program"; exit 1; fi
-  wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
-  program=
+  ended Ctrl+Q
 }
 
 start
@@ -173,10 +173,7 @@ menu r1_value 2                       # Compute this: R1 from Vin, Vout and R2
 menu voltageInstructions 0            # Undo: Vout computed again...
 menu voltageInstructions 1            # ...and Redo: R1 computed after all
 menu voltageInstructions 5            # Quit
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program" 2>/dev/null; then echo "FAIL: the menu's Quit did not end the program"; exit 1; fi
-wait "$program" || { echo "FAIL: the program ended with status $?"; cat "$work/divider.log"; exit 1; }
-program=
+ended "the menu's Quit"
 echo "menus: $(label vInLabel) | R1: $(label r1_value) | R2: $(label r2_value) | $(label vOutLabel)"
 check r1_value "1.000K"
 check vOutLabel "Vout: 6.000V"
@@ -255,10 +252,7 @@ start
 press i 2 3 5 4 Return t Return b Return
 rm -f "$work/labels.txt"
 kill -TERM "$program"
-for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program" 2>/dev/null; then echo "FAIL: SIGTERM did not end the spinning program"; exit 1; fi
-wait "$program" || { echo "FAIL: the program ended with status $? on SIGTERM"; cat "$work/divider.log"; exit 1; }
-program=
+ended "SIGTERM in the spin"
 echo "SIGTERM in the spin: $(label vInLabel) | $(label vOutLabel)"
 check vInLabel "Vin: 2354V"
 exit $status
